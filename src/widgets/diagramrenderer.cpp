@@ -1,0 +1,100 @@
+#include "widgets/diagramrenderer.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include <variant>
+
+namespace kavelo {
+
+namespace {
+
+// Text height in logical units: a small label font, as the grid's offsets
+// (labels placed 75 units above their line) expect.
+constexpr double kTextHeight = 165;
+// One unit of pen width in logical units.
+constexpr double kPenUnit = 12;
+
+QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QPen toPen(const Pen& p, double scale) {
+    QPen pen(toColor(p.colour));
+    pen.setWidthF(std::max(1.0, p.width * kPenUnit * scale));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+}  // namespace
+
+QRectF diagramRect(const QRectF& bounds) {
+    const double scale =
+        std::min(bounds.width() / kCanvasWidth, bounds.height() / kCanvasHeight);
+    const QSizeF size(kCanvasWidth * scale, kCanvasHeight * scale);
+    return QRectF(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+void renderDiagram(QPainter& painter, const DisplayList& list, const QRectF& target,
+                   const DiagramCaptions* captions) {
+    const double scale = target.width() / kCanvasWidth;
+    auto map = [&](double x, double y) {
+        return QPointF(target.left() + x * scale, target.top() + y * scale);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(target, Qt::white);
+    painter.setClipRect(target);
+
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, static_cast<int>(kTextHeight * scale)));
+    painter.setFont(font);
+
+    for (const DrawOp& op : list.ops()) {
+        if (const auto* dot = std::get_if<DotOp>(&op)) {
+            painter.setPen(toPen(dot->pen, scale));
+            painter.drawPoint(map(dot->x, dot->y));
+        } else if (const auto* line = std::get_if<LineOp>(&op)) {
+            painter.setPen(toPen(line->pen, scale));
+            painter.drawLine(map(line->x1, line->y1), map(line->x2, line->y2));
+        } else if (const auto* text = std::get_if<TextOp>(&op)) {
+            if (text->text.empty()) {
+                continue;
+            }
+            painter.setPen(toColor(text->pen.colour));
+            const QPointF topLeft = map(text->x, text->y);
+            painter.drawText(QRectF(topLeft, QSizeF(target.width(), kTextHeight * 1.6 * scale)),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                             QString::fromStdString(text->text));
+        }
+    }
+
+    if (captions) {
+        QFont bold = font;
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(QColor(128, 0, 0));
+        const double h = kTextHeight * 1.6 * scale;
+        painter.drawText(QRectF(map(0, 30), QSizeF(target.width(), h)), Qt::AlignHCenter,
+                         captions->title);
+        painter.drawText(QRectF(map(0, kCanvasHeight - 200), QSizeF(target.width(), h)),
+                         Qt::AlignHCenter, captions->subtitle);
+    }
+    painter.restore();
+}
+
+QImage renderDiagramImage(const DisplayList& list, QSize size, const DiagramCaptions* captions) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderDiagram(painter, list, diagramRect(QRectF(QPointF(0, 0), QSizeF(size))), captions);
+    return image;
+}
+
+QPointF toLogical(const QRectF& target, const QPointF& position) {
+    const double scale = target.width() / kCanvasWidth;
+    return (position - target.topLeft()) / scale;
+}
+
+}  // namespace kavelo
