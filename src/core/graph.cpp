@@ -19,9 +19,14 @@ constexpr std::array<std::string_view, 10> kFrequencyLabels = {
 
 }  // namespace
 
+double frequencyX(double frequencyHz) {
+    return kGraphLeft + kPlotWidth * std::log10(frequencyHz / 20.0);
+}
+
+double levelY(double levelDb) { return kGraphTop + (10.0 - levelDb) * kPlotHeight / 40.0; }
+
 CanvasPoint mapPoint(double frequencyHz, double levelDb) {
-    return {kGraphLeft + kPlotWidth * std::log10(frequencyHz / 20.0),
-            kGraphTop + (10.0 - levelDb) * kPlotHeight / 40.0};
+    return {frequencyX(frequencyHz), levelY(levelDb)};
 }
 
 std::optional<int> axisSensitivity(const Design& d) {
@@ -50,7 +55,7 @@ void drawGrid(Canvas& canvas, std::optional<int> sensitivityDb) {
         if (f > 100 && f != 200) {
             continue;
         }
-        const double x = mapPoint(f, 0).x;
+        const double x = frequencyX(f);
         canvas.line(x, kGraphTop, x, kGraphBottom);
         canvas.text(x - 100, kGraphBottom + 120, kFrequencyLabels[index]);
         ++index;
@@ -72,7 +77,7 @@ CursorValues cursorValues(double x, double y) {
 }
 
 void drawTuningMarker(Canvas& canvas, double frequencyHz, std::string_view label) {
-    const double x = mapPoint(frequencyHz, 0).x;
+    const double x = frequencyX(frequencyHz);
     canvas.setPen({1, kRed});
     canvas.line(x, kGraphTop, x, kGraphBottom);
     canvas.text(x - 100, kGraphBottom + 300, label);

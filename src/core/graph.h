@@ -21,6 +21,9 @@ struct CanvasPoint {
 /// Maps a frequency (Hz) and a level (dB) to the canvas: 20 Hz on the left
 /// edge of the plot, 200 Hz on the right; +10 dB on top, -30 dB at the bottom.
 CanvasPoint mapPoint(double frequencyHz, double levelDb);
+/// The two halves of mapPoint.
+double frequencyX(double frequencyHz);
+double levelY(double levelDb);
 
 /// The sensitivity that labels the dB axis: the element's sensitivity when
 /// Qms and Qes are in use and it can be computed, otherwise nothing.

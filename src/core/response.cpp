@@ -119,8 +119,17 @@ std::vector<CurvePoint> drawCurve(const Box& box, CheckedMath& m, Canvas& canvas
     std::vector<CurvePoint> points;
     points.reserve(curveFrequencies().size());
     canvas.setPen(pen);
+    // x of every curve frequency, mapped once for all runs.
+    static const std::vector<double> xs = [] {
+        std::vector<double> x;
+        for (int f : curveFrequencies()) {
+            x.push_back(frequencyX(f));
+        }
+        return x;
+    }();
     CanvasPoint previous;
-    for (int f : curveFrequencies()) {
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const int f = curveFrequencies()[i];
         double level = box.level(f, m);
         if (m.failed()) {
             break;
@@ -133,7 +142,7 @@ std::vector<CurvePoint> drawCurve(const Box& box, CheckedMath& m, Canvas& canvas
             }
             point.marked = window.mark;
         }
-        const CanvasPoint p = mapPoint(f, point.marked ? kMinLevel : level);
+        const CanvasPoint p{xs[i], levelY(point.marked ? kMinLevel : level)};
         if (points.empty()) {
             canvas.dot(p.x, p.y);
         } else {
