@@ -1,0 +1,89 @@
+#pragma once
+// Value forms shared by the element, box and settings files: quoted text,
+// numbers with ".", integers, number-or-text, blank slots.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/designstate.h"
+#include "core/errors.h"
+#include "core/valuereader.h"
+
+namespace kavelo {
+
+/// Quoted text: a double quote, the text unchanged, a double quote.
+std::string quotedValue(std::string_view text);
+
+/// A number-or-text value: a number in file form, text quoted exactly as
+/// held, an empty value as a blank line.
+std::string numberOrTextValue(const NumberOrText& value);
+
+/// Why a number-or-text value cannot be written (its text holds a double
+/// quote, a line break or a character Windows-1252 lacks); `what` names it.
+std::optional<std::string> numberOrTextRefusal(std::string_view what, const NumberOrText& value);
+
+/// Reads values into record fields in order and keeps the first failure;
+/// after a failure nothing more is read.
+class FieldReader {
+public:
+    explicit FieldReader(ValueReader& reader) : r_(reader) {}
+
+    void text(std::string& out) { take(r_.readText(), out); }
+    void number(float& out) { take(r_.readNumber(), out); }
+    void integer(std::int16_t& out) { take(r_.readInteger(), out); }
+    void numberOrText(NumberOrText& out) { take(r_.readNumberOrText(), out); }
+    /// A value read and dropped (a slot the type does not use).
+    void skip() {
+        std::string unused;
+        take(r_.readText(), unused);
+    }
+
+    /// Optional values: read only while the file holds more data.
+    void optionalNumber(std::optional<float>& out) { takeOptional(&ValueReader::readNumber, out); }
+    void optionalInteger(std::optional<std::int16_t>& out) {
+        takeOptional(&ValueReader::readInteger, out);
+    }
+    void optionalNumberOrText(std::optional<NumberOrText>& out) {
+        takeOptional(&ValueReader::readNumberOrText, out);
+    }
+    void optionalSkip() {
+        if (!failed() && !r_.atEnd()) {
+            skip();
+        }
+    }
+
+    bool atEnd() const { return r_.atEnd(); }
+    bool failed() const { return error_.has_value(); }
+    const std::optional<Error>& error() const { return error_; }
+
+private:
+    template <typename T>
+    void take(const Result<T>& value, T& out) {
+        if (failed()) {
+            return;
+        }
+        if (value.ok()) {
+            out = value.value();
+        } else {
+            error_ = value.error();
+        }
+    }
+    template <typename T>
+    void takeOptional(Result<T> (ValueReader::*read)(), std::optional<T>& out) {
+        if (failed() || r_.atEnd()) {
+            return;
+        }
+        T value{};
+        take((r_.*read)(), value);
+        if (!failed()) {
+            out = std::move(value);
+        }
+    }
+
+    ValueReader& r_;
+    std::optional<Error> error_;
+};
+
+}  // namespace kavelo

@@ -1,0 +1,254 @@
+#include "files/settingsfile.h"
+
+#include "core/numbertext.h"
+#include "core/valuereader.h"
+#include "files/filevalues.h"
+
+namespace kavelo {
+
+Result<SettingsRecord> parseSettings(std::string_view text) {
+    ValueReader reader(text);
+    FieldReader in(reader);
+    SettingsRecord s;
+    in.text(s.elemModel);
+    in.number(s.elemFs);
+    in.number(s.elemVas);
+    in.number(s.elemQts);
+    in.number(s.boxVolume);
+    in.number(s.boxTuning);
+    in.number(s.rearVolume);
+    in.number(s.frontVolume);
+    in.number(s.rearTuning);
+    in.number(s.frontTuning);
+    in.number(s.elemQms);
+    in.number(s.elemQes);
+    in.integer(s.boxType);
+    in.integer(s.elemCount);
+    in.integer(s.isobaric);
+    in.number(s.elemRe);
+    in.number(s.seriesRes);
+    in.integer(s.useQmsQes);
+    in.number(s.elemSd);
+    in.integer(s.calcDirect);
+    in.text(s.boxFilePath);
+    in.text(s.elemFilePath);
+
+    switch (s.boxType) {
+        case kClosedBox:
+            for (int i = 0; i < 4; ++i) {
+                in.optionalSkip();
+            }
+            break;
+        case kBassReflexBox:
+            in.optionalInteger(s.portCount);
+            in.optionalNumber(s.portDiameter);
+            in.optionalSkip();
+            in.optionalSkip();
+            break;
+        case kBandpass1Box:
+            in.optionalNumberOrText(s.frontPortCount);
+            in.optionalNumberOrText(s.frontPortDiameter);
+            in.optionalSkip();
+            in.optionalSkip();
+            break;
+        case kBandpass2Box:
+            in.optionalNumberOrText(s.frontPortCount);
+            in.optionalNumberOrText(s.frontPortDiameter);
+            in.optionalNumberOrText(s.rearPortCount);
+            in.optionalNumberOrText(s.rearPortDiameter);
+            break;
+        default:
+            break;  // no port block
+    }
+    in.optionalNumber(s.portEndCorr);
+    in.optionalNumber(s.frontPortEndCorr);
+    in.optionalNumber(s.rearPortEndCorr);
+
+    if (in.failed()) {
+        return *in.error();
+    }
+    return s;
+}
+
+void applySettingsRecord(Design& d, const SettingsRecord& s) {
+    d.elemModel = s.elemModel;
+    d.elemFs = s.elemFs;
+    d.elemVas = s.elemVas;
+    d.elemQts = s.elemQts;
+    d.elemQtsFile = s.elemQts;
+    d.boxVolume = s.boxVolume;
+    d.boxTuning = s.boxTuning;
+    d.rearVolume = s.rearVolume;
+    d.frontVolume = s.frontVolume;
+    d.rearTuning = s.rearTuning;
+    d.frontTuning = s.frontTuning;
+    d.elemQms = s.elemQms;
+    d.elemQes = s.elemQes;
+    d.boxType = s.boxType;
+    d.elemCount = s.elemCount;
+    d.isobaric = s.isobaric;
+    d.elemRe = s.elemRe;
+    d.seriesRes = s.seriesRes;
+    d.useQmsQes = s.useQmsQes;
+    d.elemSd = s.elemSd;
+    d.calcDirect = s.calcDirect;
+    d.boxFilePath = s.boxFilePath;
+    d.elemFilePath = s.elemFilePath;
+    auto set = [](auto& field, const auto& value) {
+        if (value) {
+            field = *value;
+        }
+    };
+    set(d.portCount, s.portCount);
+    set(d.portDiameter, s.portDiameter);
+    set(d.frontPortCount, s.frontPortCount);
+    set(d.frontPortDiameter, s.frontPortDiameter);
+    set(d.rearPortCount, s.rearPortCount);
+    set(d.rearPortDiameter, s.rearPortDiameter);
+    set(d.portEndCorr, s.portEndCorr);
+    set(d.frontPortEndCorr, s.frontPortEndCorr);
+    set(d.rearPortEndCorr, s.rearPortEndCorr);
+}
+
+SettingsRead readSettings(const std::string& path, Design& d) {
+    SettingsRead outcome;
+    const auto text = readTextFile(path);
+    if (!text) {
+        outcome.error = text.error();
+    } else if (auto record = parseSettings(text.value())) {
+        applySettingsRecord(d, record.value());
+        outcome.source = SettingsSource::File;
+    } else {
+        outcome.error = record.error();
+    }
+    if (outcome.source == SettingsSource::Factory) {
+        applyFactoryDesign(d);
+    }
+    d.calcDirect = kTrue;  // the hidden option "Beräkna direkt" is ticked at every start
+    return outcome;
+}
+
+std::vector<std::string> settingsLines(const Design& d) {
+    const auto n = [](float v) { return fileNumber(v); };
+    const auto i = [](int v) { return std::to_string(v); };
+    std::vector<std::string> lines = {
+        quotedValue(d.elemModel),
+        n(d.elemFs),
+        n(d.elemVas),
+        n(d.elemQts),
+        n(d.boxVolume),
+        n(d.boxTuning),
+        n(d.rearVolume),
+        n(d.frontVolume),
+        n(d.rearTuning),
+        n(d.frontTuning),
+        n(d.elemQms),
+        n(d.elemQes),
+        i(d.boxType),
+        i(d.elemCount),
+        i(d.isobaric),
+        n(d.elemRe),
+        n(d.seriesRes),
+        i(d.useQmsQes),
+        n(d.elemSd),
+        i(d.calcDirect),
+        quotedValue(d.boxFilePath),
+        quotedValue(d.elemFilePath),
+    };
+    switch (d.boxType) {
+        case kClosedBox:
+            lines.insert(lines.end(), {"", "", "", ""});
+            break;
+        case kBassReflexBox:
+            lines.insert(lines.end(), {i(d.portCount), n(d.portDiameter), "", ""});
+            break;
+        case kBandpass1Box:
+            lines.insert(lines.end(), {numberOrTextValue(d.frontPortCount),
+                                       numberOrTextValue(d.frontPortDiameter), "", ""});
+            break;
+        case kBandpass2Box:
+            lines.insert(
+                lines.end(),
+                {numberOrTextValue(d.frontPortCount), numberOrTextValue(d.frontPortDiameter),
+                 numberOrTextValue(d.rearPortCount), numberOrTextValue(d.rearPortDiameter)});
+            break;
+        default:
+            break;
+    }
+    lines.insert(lines.end(), {n(d.portEndCorr), n(d.frontPortEndCorr), n(d.rearPortEndCorr)});
+    return lines;
+}
+
+SaveResult writeSettings(const std::string& path, const Design& d) {
+    std::optional<std::string> refusal = quotedTextRefusal("Modellnamnet", d.elemModel);
+    if (!refusal) {
+        refusal = quotedTextRefusal("Lådfilens sökväg", d.boxFilePath);
+    }
+    if (!refusal) {
+        refusal = quotedTextRefusal("Elementfilens sökväg", d.elemFilePath);
+    }
+    if (d.boxType == kBandpass1Box || d.boxType == kBandpass2Box) {
+        for (const NumberOrText* v :
+             {&d.frontPortCount, &d.frontPortDiameter, &d.rearPortCount, &d.rearPortDiameter}) {
+            if (!refusal) {
+                refusal = numberOrTextRefusal("Portvärdet", *v);
+            }
+        }
+    }
+    if (refusal) {
+        return SaveResult::refused(*refusal);
+    }
+    return writeTextFile(path, settingsLines(d));
+}
+
+std::string defaultCalcPath() {
+#ifdef _WIN32
+    return "c:\\windows";
+#else
+    return "/usr/bin";
+#endif
+}
+
+std::string readCalcPath(const std::string& path) {
+    const auto text = readTextFile(path);
+    if (!text) {
+        (void)writeCalcPath(path, defaultCalcPath());
+        return defaultCalcPath();
+    }
+    ValueReader reader(text.value());
+    const auto first = reader.readText();
+    if (!first) {
+        (void)writeCalcPath(path, defaultCalcPath());
+        return defaultCalcPath();
+    }
+    return first.value().empty() ? defaultCalcPath() : first.value();
+}
+
+SaveResult writeCalcPath(const std::string& path, const std::string& calcPath) {
+    if (auto refusal = quotedTextRefusal("Sökvägen", calcPath)) {
+        return SaveResult::refused(*refusal);
+    }
+    return writeTextFile(path, {quotedValue(calcPath)});
+}
+
+std::optional<std::string> readElementFolder(const std::string& path) {
+    const auto text = readTextFile(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    ValueReader reader(text.value());
+    const auto line = reader.readLine();
+    if (!line || line.value().empty()) {
+        return std::nullopt;
+    }
+    return line.value();
+}
+
+SaveResult writeElementFolder(const std::string& path, const std::string& folder) {
+    if (auto refusal = lineTextRefusal("Mappens namn", folder)) {
+        return SaveResult::refused(*refusal);
+    }
+    return writeTextFile(path, {folder});
+}
+
+}  // namespace kavelo

@@ -1,0 +1,105 @@
+#pragma once
+// The settings file kavelo.ini (the last design, kept from one run to the
+// next), calc.ini (the folder of the system calculator) and mapp.ini (the
+// folder the element editor showed last). Where they live: configlocation.h.
+//
+// kavelo.ini, one value per line: the element, box and chamber values (lines
+// 1-22), then a port block that depends on the box type (four lines for the
+// types 0-3, none for any other value) and the three end corrections. Files
+// from older versions may end after line 22 or inside the port block.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/designstate.h"
+#include "core/errors.h"
+#include "core/textfile.h"
+
+namespace kavelo {
+
+inline constexpr const char* kSettingsFileName = "kavelo.ini";
+inline constexpr const char* kCalcFileName = "calc.ini";
+inline constexpr const char* kElementFolderFileName = "mapp.ini";
+
+/// The contents of kavelo.ini. Values a file may lack are optional; they leave
+/// the design's values (the creation values of the main window) as they were.
+struct SettingsRecord {
+    std::string elemModel;
+    float elemFs = 0, elemVas = 0, elemQts = 0;
+    float boxVolume = 0, boxTuning = 0;
+    float rearVolume = 0, frontVolume = 0, rearTuning = 0, frontTuning = 0;
+    float elemQms = 0, elemQes = 0;
+    std::int16_t boxType = 0;
+    std::int16_t elemCount = 0;
+    Flag isobaric = kFalse;
+    float elemRe = 0, seriesRes = 0;
+    Flag useQmsQes = kFalse;
+    float elemSd = 0;
+    Flag calcDirect = kFalse;
+    std::string boxFilePath, elemFilePath;
+    // The port block, by box type.
+    std::optional<std::int16_t> portCount;                          // type 1
+    std::optional<float> portDiameter;                              // type 1
+    std::optional<NumberOrText> frontPortCount, frontPortDiameter;  // types 2, 3
+    std::optional<NumberOrText> rearPortCount, rearPortDiameter;    // type 3
+    std::optional<float> portEndCorr, frontPortEndCorr, rearPortEndCorr;
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+/// Reads program text (see decodeFileText) into a record: lines 1-22 are
+/// required, the rest is read while the file holds more.
+Result<SettingsRecord> parseSettings(std::string_view text);
+
+/// Puts a complete record into the design (elemQtsFile takes elemQts).
+/// calcDirect is left to the caller (see readSettings).
+void applySettingsRecord(Design& d, const SettingsRecord& record);
+
+/// Where the design read by readSettings came from.
+enum class SettingsSource {
+    File,     // the settings file
+    Factory,  // the factory design: the file was missing or damaged
+};
+
+struct SettingsRead {
+    SettingsSource source = SettingsSource::Factory;
+    std::optional<Error> error;  // Factory: why the file was not used
+};
+
+/// Reads kavelo.ini into the design, or, when it cannot be read whole, sets the
+/// factory design; a damaged file changes nothing before the factory design
+/// is set. Either way calcDirect is true afterwards. Nothing is shown: the
+/// caller applies the design to its windows.
+SettingsRead readSettings(const std::string& path, Design& d);
+
+/// The lines of kavelo.ini for the design.
+std::vector<std::string> settingsLines(const Design& d);
+
+/// Writes kavelo.ini. A model name or path the file cannot hold is refused
+/// before anything is written.
+SaveResult writeSettings(const std::string& path, const Design& d);
+
+/// The calculator's folder when calc.ini is missing or empty: "c:\windows" on
+/// Windows, "/usr/bin" elsewhere.
+std::string defaultCalcPath();
+
+/// The calculator's folder from calc.ini (its first value). An empty value
+/// gives defaultCalcPath(); a file that cannot be read gives it too and is
+/// written anew with it (a failure to write is ignored).
+std::string readCalcPath(const std::string& path);
+
+/// Writes calc.ini: one line, the folder as quoted text.
+SaveResult writeCalcPath(const std::string& path, const std::string& calcPath);
+
+/// The element editor's last folder from mapp.ini: its first line whole
+/// (commas and quotes included). Nothing when the file is missing, unreadable
+/// or its first line is empty.
+std::optional<std::string> readElementFolder(const std::string& path);
+
+/// Writes mapp.ini: the folder as plain text on one line.
+SaveResult writeElementFolder(const std::string& path, const std::string& folder);
+
+}  // namespace kavelo
