@@ -262,6 +262,9 @@ Result<std::string> readFileBytes(const std::string& path, std::size_t maxBytes)
 }
 
 SaveResult writeFileBytes(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
+    }
     const std::filesystem::path target = nativePath(path);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path temp = nativePath(temporaryName(path, attempt));
@@ -322,6 +325,9 @@ Result<std::string> readFileBytes(const std::string& path, std::size_t maxBytes)
 }
 
 SaveResult writeFileBytes(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
+    }
     // A file that exists keeps its permissions; a new one gets the usual ones
     // (the umask applies).
     struct stat existing {};

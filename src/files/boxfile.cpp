@@ -1,0 +1,313 @@
+#include "files/boxfile.h"
+
+#include <cstdio>
+
+#include "core/graph.h"
+#include "core/numbertext.h"
+#include "core/valuereader.h"
+#include "files/filevalues.h"
+
+namespace kavelo {
+
+ReadResult<BoxFileContents> parseBoxFile(std::string_view text) {
+    using Read = ReadResult<BoxFileContents>;
+    ValueReader reader(text);
+    const auto marker = reader.readText();
+    if (!marker) {
+        return Read::failed(marker.error());
+    }
+    if (marker.value() != kBoxFileMarker) {
+        return Read::wrongMarker();
+    }
+    FieldReader in(reader);
+    BoxFileContents b;
+    in.integer(b.boxType);
+    in.text(b.elemModel);
+    in.number(b.elemFs);
+    in.number(b.elemVas);
+    in.number(b.elemQts);
+    if (storesBoxVolume(b.boxType)) {
+        in.number(b.boxVolume);
+        in.number(b.boxTuning);
+        in.skip();
+        in.skip();
+    } else {
+        in.number(b.rearVolume);
+        in.number(b.frontVolume);
+        in.number(b.rearTuning);
+        in.number(b.frontTuning);
+    }
+    in.number(b.elemQms);
+    in.number(b.elemQes);
+    in.integer(b.elemCount);
+    in.integer(b.isobaric);
+    in.number(b.elemRe);
+    in.number(b.seriesRes);
+    in.integer(b.useQmsQes);
+
+    // Lines 18 on are optional: each is read while the file holds more.
+    switch (b.boxType) {
+        case kClosedBox:
+            for (int i = 0; i < 4; ++i) {
+                in.optionalSkip();
+            }
+            break;
+        case kBassReflexBox:
+            in.optionalInteger(b.portCount);
+            in.optionalNumber(b.portDiameter);
+            in.optionalSkip();
+            in.optionalSkip();
+            break;
+        case kBandpass1Box:
+            in.optionalNumberOrText(b.frontPortCount);
+            in.optionalNumberOrText(b.frontPortDiameter);
+            in.optionalSkip();
+            in.optionalSkip();
+            break;
+        case kBandpass2Box:
+            in.optionalNumberOrText(b.frontPortCount);
+            in.optionalNumberOrText(b.frontPortDiameter);
+            in.optionalNumberOrText(b.rearPortCount);
+            in.optionalNumberOrText(b.rearPortDiameter);
+            break;
+        default:
+            break;  // no port block: the factors follow line 17
+    }
+    in.optionalNumber(b.portEndCorr);
+    in.optionalNumber(b.frontPortEndCorr);
+    in.optionalNumber(b.rearPortEndCorr);
+
+    if (in.failed()) {
+        return Read::failed(*in.error());
+    }
+    return Read::done(std::move(b));
+}
+
+BoxApplied applyBoxFile(Design& d, const BoxFileContents& b) {
+    d.boxType = b.boxType;
+    d.elemModel = b.elemModel;
+    d.elemFs = b.elemFs;
+    d.elemVas = b.elemVas;
+    d.elemQts = b.elemQts;
+    d.elemQtsFile = b.elemQts;
+    if (storesBoxVolume(b.boxType)) {
+        d.boxVolume = b.boxVolume;
+        d.boxTuning = b.boxTuning;
+    } else {
+        d.rearVolume = b.rearVolume;
+        d.frontVolume = b.frontVolume;
+        d.rearTuning = b.rearTuning;
+        d.frontTuning = b.frontTuning;
+    }
+    d.elemQms = b.elemQms;
+    d.elemQes = b.elemQes;
+    d.elemCount = b.elemCount;
+    d.isobaric = b.isobaric;
+    d.elemRe = b.elemRe;
+    d.seriesRes = b.seriesRes;
+    d.useQmsQes = b.useQmsQes;
+    auto set = [](auto& field, const auto& value) {
+        if (value) {
+            field = *value;
+        }
+    };
+    set(d.portCount, b.portCount);
+    set(d.portDiameter, b.portDiameter);
+    set(d.frontPortCount, b.frontPortCount);
+    set(d.frontPortDiameter, b.frontPortDiameter);
+    set(d.rearPortCount, b.rearPortCount);
+    set(d.rearPortDiameter, b.rearPortDiameter);
+    set(d.portEndCorr, b.portEndCorr);
+    set(d.frontPortEndCorr, b.frontPortEndCorr);
+    set(d.rearPortEndCorr, b.rearPortEndCorr);
+
+    BoxApplied applied;
+    applied.typeListIndex = (b.boxType >= kClosedBox && b.boxType <= kBandpass2Box)
+                                ? int{b.boxType}
+                                : int{kBassReflexBox};
+    applied.diagramTitle = diagramTitle(d);
+    return applied;
+}
+
+ReadResult<BoxApplied> readBoxFile(const std::string& path, Design& d) {
+    using Read = ReadResult<BoxApplied>;
+    const auto text = readTextFile(path);
+    if (!text) {
+        return Read::failed(text.error());
+    }
+    const auto contents = parseBoxFile(text.value());
+    switch (contents.status) {
+        case ReadStatus::Done:
+            return Read::done(applyBoxFile(d, contents.value));
+        case ReadStatus::WrongMarker:
+            return Read::wrongMarker();
+        case ReadStatus::Failed:
+            break;
+    }
+    return Read::failed(contents.error);
+}
+
+std::vector<std::string> boxFileLines(const Design& d) {
+    const auto n = [](float v) { return fileNumber(v); };
+    const auto i = [](int v) { return std::to_string(v); };
+    std::vector<std::string> lines = {
+        quotedValue(kBoxFileMarker),
+        i(d.boxType),
+        quotedValue(d.elemModel),
+        n(d.elemFs),
+        n(d.elemVas),
+        n(d.elemQts),
+    };
+    if (storesBoxVolume(d.boxType)) {
+        lines.insert(lines.end(), {n(d.boxVolume), n(d.boxTuning), "", ""});
+    } else {
+        lines.insert(lines.end(),
+                     {n(d.rearVolume), n(d.frontVolume), n(d.rearTuning), n(d.frontTuning)});
+    }
+    lines.insert(lines.end(), {n(d.elemQms), n(d.elemQes), i(d.elemCount), i(d.isobaric),
+                               n(d.elemRe), n(d.seriesRes), i(d.useQmsQes)});
+    switch (d.boxType) {
+        case kClosedBox:
+            lines.insert(lines.end(), {"", "", "", ""});
+            break;
+        case kBassReflexBox:
+            lines.insert(lines.end(), {i(d.portCount), n(d.portDiameter), "", ""});
+            break;
+        case kBandpass1Box:
+            lines.insert(lines.end(), {numberOrTextValue(d.frontPortCount),
+                                       numberOrTextValue(d.frontPortDiameter), "", ""});
+            break;
+        case kBandpass2Box:
+            lines.insert(
+                lines.end(),
+                {numberOrTextValue(d.frontPortCount), numberOrTextValue(d.frontPortDiameter),
+                 numberOrTextValue(d.rearPortCount), numberOrTextValue(d.rearPortDiameter)});
+            break;
+        default:
+            break;
+    }
+    lines.insert(lines.end(), {n(d.portEndCorr), n(d.frontPortEndCorr), n(d.rearPortEndCorr)});
+    return lines;
+}
+
+std::optional<std::string> boxFileRefusal(const Design& d) {
+    if (auto refusal = quotedTextRefusal("Modellnamnet", d.elemModel)) {
+        return refusal;
+    }
+    if (d.boxType == kBandpass1Box || d.boxType == kBandpass2Box) {
+        for (const NumberOrText* v :
+             {&d.frontPortCount, &d.frontPortDiameter, &d.rearPortCount, &d.rearPortDiameter}) {
+            if (auto refusal = numberOrTextRefusal("Portvärdet", *v)) {
+                return refusal;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+SaveResult writeBoxFile(const Design& d, const std::string& path) {
+    if (auto refusal = boxFileRefusal(d)) {
+        return SaveResult::refused(*refusal);
+    }
+    return writeTextFile(path, boxFileLines(d));
+}
+
+SaveResult writeBoxFile(const Design& d) {
+    return writeBoxFile(d, d.boxFilePath);
+}
+
+namespace {
+
+std::string dateText(std::chrono::year_month_day day) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(day.year()) % 10000,
+                  static_cast<unsigned>(day.month()) % 100, static_cast<unsigned>(day.day()) % 100);
+    return buf;
+}
+
+/// "Sluten låda", "Basreflexlåda", …; empty for another type.
+std::string reportTypeName(int boxType) {
+    switch (boxType) {
+        case kClosedBox:
+            return "Sluten låda";
+        case kBassReflexBox:
+            return "Basreflexlåda";
+        case kBandpass1Box:
+            return "Bandpasslåda typ 1";
+        case kBandpass2Box:
+            return "Bandpasslåda typ 2";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> designTextLines(const Design& d, std::string_view summary,
+                                         std::chrono::year_month_day today) {
+    const auto t = [](float v) { return plainText(v); };
+    std::vector<std::string> lines = {"Högtalarlåda konstruerad med Kavelo 2.0", dateText(today),
+                                      ""};
+    if (const std::string name = reportTypeName(d.boxType); !name.empty()) {
+        lines.push_back(name);
+    }
+    if (d.isobaric == kTrue) {
+        lines.push_back("Isobarikkopplad");
+    }
+    lines.push_back(std::to_string(d.elemCount) + (isSet(d.isobaric) ? " par " : " st ") +
+                    d.elemModel + "-element.");
+    switch (d.boxType) {
+        case kClosedBox:
+        case kBassReflexBox:
+            lines.push_back("Volym:          " + t(d.boxVolume) + " liter");
+            lines.push_back("Avstämning:     " + t(d.boxTuning) + "Hz");
+            break;
+        case kBandpass1Box:
+        case kBandpass2Box:
+            lines.push_back("Bakre kammare:  " + t(d.rearVolume) + "liter");
+            lines.push_back("Främre kammare: " + t(d.frontVolume) + "liter");
+            if (d.boxType == kBandpass1Box) {
+                lines.push_back("Avstämning:     " + t(d.frontTuning) + " Hz.");
+            } else {
+                lines.push_back("Låg avstämning: " + t(d.rearTuning) + " Hz.");
+                lines.push_back("Hög avstämning: " + t(d.frontTuning) + " Hz.");
+            }
+            break;
+        default:
+            break;
+    }
+    lines.push_back("Serieresistans: " + t(d.seriesRes) + " ohm");
+    // The summary's lines, each a line of the report.
+    std::string_view rest = summary;
+    while (true) {
+        const std::size_t end = rest.find("\r\n");
+        lines.emplace_back(rest.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 2);
+    }
+    lines.insert(lines.end(), {
+                                  "",
+                                  "Elememtegenskaper:",
+                                  "Namn: " + d.elemModel,
+                                  "Fs:   " + t(d.elemFs) + " Hz",
+                                  "Vas:  " + t(d.elemVas) + " liter",
+                                  "Qts:  " + t(d.elemQts),
+                                  "Qms:  " + t(d.elemQms),
+                                  "Qes:  " + t(d.elemQes),
+                                  "Re:   " + t(d.elemRe) + " ohm",
+                                  "",
+                              });
+    return lines;
+}
+
+SaveResult exportDesignText(const std::string& path, const Design& d, std::string_view summary,
+                            std::chrono::year_month_day today) {
+    if (auto refusal = lineTextRefusal("Modellnamnet", d.elemModel)) {
+        return SaveResult::refused(*refusal);
+    }
+    return writeTextFile(path, designTextLines(d, summary, today));
+}
+
+}  // namespace kavelo
