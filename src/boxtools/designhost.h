@@ -42,4 +42,43 @@ public:
     virtual void showHelp(int topic) = 0;
 };
 
+/// Forwards to the main window once it exists. The box window is created
+/// before the main window (whose creation already switches the box type), so
+/// the application object hands the box window this proxy and the main window
+/// points it at itself first thing.
+class DesignHostProxy final : public DesignHost {
+public:
+    void setTarget(DesignHost* target) { target_ = target; }
+
+    void recalculate() override {
+        if (target_) {
+            target_->recalculate();
+        }
+    }
+    void setPortCommandAvailable(bool available) override {
+        if (target_) {
+            target_->setPortCommandAvailable(available);
+        }
+    }
+    void refreshDiagramTitle() override {
+        if (target_) {
+            target_->refreshDiagramTitle();
+        }
+    }
+    bool canOpenTool(BoxTool tool) const override { return target_ && target_->canOpenTool(tool); }
+    void openTool(BoxTool tool) override {
+        if (target_) {
+            target_->openTool(tool);
+        }
+    }
+    void showHelp(int topic) override {
+        if (target_) {
+            target_->showHelp(topic);
+        }
+    }
+
+private:
+    DesignHost* target_ = nullptr;
+};
+
 }  // namespace kavelo
