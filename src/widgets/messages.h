@@ -8,6 +8,11 @@ class QWidget;
 
 namespace kavelo {
 
+/// The title of a message box whose window names none: the program's name.
+inline QString programTitle() {
+    return QStringLiteral("Kavelo");
+}
+
 /// The icon a message carries.
 enum class MessageIcon { None, Exclamation, Information, Question };
 
