@@ -1,0 +1,491 @@
+#include "cli/cli.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sstream>
+
+#include "core/numbertext.h"
+#include "core/response.h"
+#include "core/textfile.h"
+#include "files/boxfile.h"
+#include "files/elementfile.h"
+
+namespace kavelo {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The element every design here uses: the Bas 200 of the example files.
+Design withElement() {
+    Design d;
+    applyCreationValues(d);
+    d.elemModel = "Bas 200";
+    d.elemFs = 28.5f;
+    d.elemVas = 62;
+    d.elemQts = d.elemQtsFile = 0.35f;
+    d.elemQms = 2.9f;
+    d.elemQes = 0.4f;
+    d.elemRe = 5.6f;
+    d.useQmsQes = kTrue;
+    d.elemCount = 1;
+    return d;
+}
+
+Design closedDesign() {
+    Design d = withElement();
+    d.boxType = kClosedBox;
+    d.boxVolume = 20;
+    d.boxTuning = 40;
+    return d;
+}
+
+Design bassReflexDesign() {
+    Design d = withElement();
+    d.boxType = kBassReflexBox;
+    d.boxVolume = 50;
+    d.boxTuning = 40;
+    d.portCount = 1;
+    d.portDiameter = 10;
+    return d;
+}
+
+Design bandpass1Design() {
+    Design d = withElement();
+    d.boxType = kBandpass1Box;
+    d.rearVolume = 30;
+    d.frontVolume = 20;
+    d.rearTuning = 30;
+    d.frontTuning = 80;
+    return d;
+}
+
+Design bandpass2Design() {
+    Design d = withElement();
+    d.boxType = kBandpass2Box;
+    d.rearVolume = 30;
+    d.frontVolume = 20;
+    d.rearTuning = 35;
+    d.frontTuning = 90;
+    d.rearPortCount = NumberOrText::text("2");
+    d.rearPortDiameter = NumberOrText::text("7,5");
+    return d;
+}
+
+struct Output {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+Output runCli(std::vector<std::string> args) {
+    cli::Environment env;
+    env.today = 2024y / 3 / 7;
+    std::ostringstream out;
+    std::ostringstream err;
+    Output o;
+    o.code = cli::run(args, out, err, env);
+    o.out = out.str();
+    o.err = err.str();
+    return o;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+/// The column of a response table (1 current, 2 saved) as texts.
+std::vector<std::string> column(const std::string& output, int index, char gap) {
+    std::vector<std::string> values;
+    const auto all = lines(output);
+    for (std::size_t i = 1; i < all.size() && !all[i].empty(); ++i) {
+        std::istringstream row(all[i]);
+        std::string cell;
+        for (int c = 0; c <= index; ++c) {
+            std::getline(row, cell, gap);
+        }
+        values.push_back(cell);
+    }
+    return values;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::string closed_, bassReflex_, bandpass1_, bandpass2_, element_;
+
+    std::string path(const char* name) const {
+        return dir_.filePath(QString::fromUtf8(name)).toStdString();
+    }
+
+private slots:
+    void initTestCase() {
+        setDecimalSeparator(',');
+        QVERIFY(dir_.isValid());
+        closed_ = path("sluten.box");
+        bassReflex_ = path("basreflex.box");
+        bandpass1_ = path("bandpass 1.box");
+        bandpass2_ = path("bandpass2.box");
+        element_ = std::string(KAVELO_TEST_DATA) + "/element-bas200.elm";
+        QVERIFY(writeBoxFile(closedDesign(), closed_).ok());
+        QVERIFY(writeBoxFile(bassReflexDesign(), bassReflex_).ok());
+        QVERIFY(writeBoxFile(bandpass1Design(), bandpass1_).ok());
+        QVERIFY(writeBoxFile(bandpass2Design(), bandpass2_).ok());
+    }
+
+    void responseOfEachBoxType_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("tail");
+        // The caption names the last frequency within 0.3 dB of -3 dB: for the
+        // closed box (fc 54 Hz, Qtc 0.663) 56 … 60 Hz lie there, for the bass
+        // reflex box only 35 Hz (-3.29 dB).
+        QTest::newRow("closed")
+            << QString::fromStdString(closed_) << QStringLiteral("-3 dB-punkten: Frekvens: 60 Hz")
+            << QStringList{QStringLiteral("Du har lyckats bra med lådans Qtc. Är lådvolymen "
+                                          "acceptabel tror jag du blir nöjd! (Qtc = ,663)"),
+                           QStringLiteral("Den akusktiska volymen (Vab) är 24 liter.")};
+        // 23716 × 10² / (40² × 50) − 0.732 × 10 = 22.3 cm
+        QTest::newRow("bass reflex")
+            << QString::fromStdString(bassReflex_)
+            << QStringLiteral("-3 dB-punkten: Frekvens: 35 Hz")
+            << QStringList{QStringLiteral("Volym: 50 liter.   Port: 1 st  ø10 x 22,3cm (40 Hz)"),
+                           QStringLiteral("Portlängd: 22,3 cm")};
+        // Front port 23716 × 100 / (80² × 20) − 7.32 = 11.2 cm; rear Qtc
+        // 0.35 × √(1 + 62/30) = 0.613.
+        QTest::newRow("bandpass 1")
+            << QString::fromStdString(bandpass1_) << QStringLiteral("-3 dB-punkten: ---")
+            << QStringList{
+                   QStringLiteral(
+                       "Främre kammare, Volym: 20 liter.   Port: 1 st  ø10 x 11,2cm (80 Hz)"),
+                   QStringLiteral("Bakre kammare, Volym: 30 liter.   System-Q: 0,613"),
+                   QStringLiteral("Främre portlängd: 11,2 cm")};
+        // Rear ports: two of 7,5 cm act as one of 7.5·√2: 23716 × 112.5 /
+        // (35² × 30) − 0.732 × 10.61 = 64.8 cm.
+        QTest::newRow("bandpass 2")
+            << QString::fromStdString(bandpass2_) << QStringLiteral("-3 dB-punkten: ---")
+            << QStringList{
+                   QStringLiteral(
+                       "Främre kammare, Volym: 20 liter.   Port: 1 st  ø10 x 7,3cm (90 Hz)"),
+                   QStringLiteral(
+                       "Bakre kammare, Volym: 30 liter.   Port: 2 st  ø7,5 x 64,8cm (35 Hz)"),
+                   QStringLiteral("Främre portlängd: 7,3 cm"),
+                   QStringLiteral("Bakre portlängd: 64,8 cm")};
+    }
+
+    void responseOfEachBoxType() {
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, tail);
+        const Output o = runCli({"response", file.toStdString()});
+        QCOMPARE(o.code, 0);
+        QCOMPARE(o.err, std::string());
+        const auto all = lines(o.out);
+        QCOMPARE(all.size(), std::size_t(1 + 124 + 1 + 1) + std::size_t(tail.size()));
+        QCOMPARE(all[0], std::string("Frekvens (Hz)\tAktuell (dB)"));
+        QCOMPARE(all[1].substr(0, 3), std::string("10\t"));
+        QCOMPARE(all[124].substr(0, 4), std::string("199\t"));
+        QCOMPARE(all[125], std::string());
+        QCOMPARE(QString::fromStdString(all[126]), caption);
+        for (qsizetype i = 0; i < tail.size(); ++i) {
+            QCOMPARE(QString::fromStdString(all[127 + static_cast<std::size_t>(i)]), tail[i]);
+        }
+
+        // The levels are the engine's, for the design as the program holds it
+        // after opening the file (box loss Q 7), with the Swedish separator.
+        Design d;
+        applyCreationValues(d);
+        d.boxLossQ = 7;
+        QVERIFY(readBoxFile(file.toStdString(), d).ok());
+        DisplayList list;
+        const ResponseResult r = computeResponse(d, CurveOptions{}, list, defaultFieldTexts(d));
+        QCOMPARE(r.currentPoints.size(), std::size_t(124));
+        const auto levels = column(o.out, 1, '\t');
+        QCOMPARE(levels.size(), std::size_t(124));
+        for (std::size_t i = 0; i < 124; ++i) {
+            const double level = r.currentPoints[i].levelDb;
+            QVERIFY(level >= -30 && level <= 10);
+            QCOMPARE(*parseNumberWith(levels[i], ','), std::round(level * 100) / 100);
+            QVERIFY(levels[i].find('.') == std::string::npos);
+        }
+    }
+
+    void theSavedCurveIsTheOtherDesignsCurve() {
+        // A saved curve is drawn with box loss Q 7 and a closed box's volume
+        // already × 1.2, so it matches that design's own current curve.
+        const Output reflex = runCli({"response", bassReflex_});
+        const Output closed = runCli({"response", closed_});
+        const Output both = runCli({"response", bassReflex_, "--saved", closed_});
+        QCOMPARE(both.code, 0);
+        QCOMPARE(lines(both.out)[0], std::string("Frekvens (Hz)\tAktuell (dB)\tSparad (dB)"));
+        QCOMPARE(column(both.out, 1, '\t'), column(reflex.out, 1, '\t'));
+        QCOMPARE(column(both.out, 2, '\t'), column(closed.out, 1, '\t'));
+
+        const Output csv = runCli({"response", closed_, "--csv", "--saved=" + bassReflex_});
+        QCOMPARE(csv.code, 0);
+        const auto rows = lines(csv.out);
+        QCOMPARE(rows.size(), std::size_t(125));
+        QCOMPARE(rows[0], std::string("frekvens_hz,aktuell_db,sparad_db"));
+        const auto current = column(csv.out, 1, ',');
+        const auto saved = column(csv.out, 2, ',');
+        const auto closedLevels = column(closed.out, 1, '\t');
+        const auto reflexLevels = column(reflex.out, 1, '\t');
+        for (std::size_t i = 0; i < 124; ++i) {
+            QCOMPARE(*parseNumberWith(current[i], '.'), *parseNumberWith(closedLevels[i], ','));
+            QCOMPARE(*parseNumberWith(saved[i], '.'), *parseNumberWith(reflexLevels[i], ','));
+        }
+    }
+
+    void anIncompleteDesignHasNoCurve() {
+        Design d = bassReflexDesign();
+        d.boxVolume = 0;
+        const std::string file = path("tom.box");
+        QVERIFY(writeBoxFile(d, file).ok());
+        const Output o = runCli({"response", file});
+        QCOMPARE(o.code, 0);
+        QCOMPARE(lines(o.out)[1], std::string("10\t---"));
+        const Output csv = runCli({"response", file, "--csv"});
+        QCOMPARE(lines(csv.out)[124], std::string("199,"));
+    }
+
+    void reportOnScreenAndToAFile() {
+        const Output o = runCli({"report", bandpass1_});
+        QCOMPARE(o.code, 0);
+        const std::vector<std::string> expected = {
+            "Högtalarlåda konstruerad med Kavelo 2.0",
+            "2024-03-07",
+            "",
+            "Bandpasslåda typ 1",
+            "1 st Bas 200-element.",
+            "Bakre kammare:  30liter",
+            "Främre kammare: 20liter",
+            "Avstämning:     80 Hz.",
+            "Serieresistans: 0 ohm",
+            "Främre kammare, Volym: 20 liter.   Port: 1 st  ø10 x 11,2cm (80 Hz)",
+            "Bakre kammare, Volym: 30 liter.   System-Q: 0,613",
+            "",
+            "Elememtegenskaper:",
+            "Namn: Bas 200",
+            "Fs:   28,5 Hz",
+            "Vas:  62 liter",
+            "Qts:  0,35",
+            "Qms:  2,9",
+            "Qes:  0,4",
+            "Re:   5,6 ohm",
+            "",
+        };
+        QCOMPARE(lines(o.out), expected);
+
+        const std::string file = path("rapport.txt");
+        const Output toFile = runCli({"report", bandpass1_, "-o", file});
+        QCOMPARE(toFile.code, 0);
+        QCOMPARE(toFile.out, std::string());
+        QFile f(QString::fromStdString(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.toStdString(), *utf8ToCp1252(joinCrLf(expected)));
+    }
+
+    void elementValues() {
+        const Output o = runCli({"element", element_});
+        QCOMPARE(o.code, 0);
+        // η = 4π²·28.5³·62/(344³·0.4)/10 = 0.348 → 0,35 %; 112 + 10·log10(0.0035) = 87.4 dB
+        const std::vector<std::string> expected = {
+            "Modell:  Bas 200",     "Fs:      28,5 Hz",      "Vas:     62 liter",
+            "Qts:     0,35",        "Qms:     2,9",          "Qes:     0,4",
+            "Re:      5,6 ohm",     "Sd:      220 cm²",      "Storlek: 8 tum",
+            "Använd Qms & Qes: ja", "Verkningsgrad: 0,35 %", "Känslighet:    87,4 dB/1w/1m",
+        };
+        QCOMPARE(lines(o.out), expected);
+
+        ElementRecord e = readElementFile(element_).value;
+        e.useQmsQes = kFalse;
+        const std::string file = path("utan.elm");
+        QVERIFY(writeElementFile(file, e).ok());
+        const auto without = lines(runCli({"element", file}).out);
+        QCOMPARE(without[10], std::string("Verkningsgrad: --- %"));
+        QCOMPARE(without[11], std::string("Känslighet:    --- dB/1w/1m"));
+    }
+
+    void plotWritesPngAndSvg() {
+        const std::string png = path("diagram.png");
+        const Output o =
+            runCli({"plot", bassReflex_, "--saved", closed_, "-o", png, "--size", "800x600"});
+        QCOMPARE(o.code, 0);
+        QCOMPARE(o.err, std::string());
+        QImage image(QString::fromStdString(png));
+        QCOMPARE(image.size(), QSize(800, 600));
+        bool red = false;
+        bool blue = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red = red || (c.red() > 200 && c.green() < 60 && c.blue() < 60);
+                blue = blue || (c.blue() > 200 && c.red() < 60 && c.green() < 60);
+            }
+        }
+        QVERIFY(red);   // the current curve
+        QVERIFY(blue);  // the saved curve
+
+        const std::string svg = path("diagram.SVG");
+        QCOMPARE(runCli({"plot", bandpass2_, "-o", svg}).code, 0);
+        QFile f(QString::fromStdString(svg));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("<svg"));
+        QVERIFY(text.contains("Bandpass 2"));
+        QVERIFY(text.contains("width=\"1600\""));
+    }
+
+    void exitCodes_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+        const QString box = QString::fromStdString(bassReflex_);
+        const QString elm = QString::fromStdString(element_);
+        const QString missing = QString::fromStdString(path("saknas.box"));
+        const QString png = QString::fromStdString(path("ut.png"));
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QString();
+        QTest::newRow("help of a command")
+            << QStringList{QStringLiteral("plot"), QStringLiteral("-h")} << 0 << QString();
+        QTest::newRow("nothing")
+            << QStringList{} << 2
+            << QStringLiteral(
+                   "kavelo-cli: Ange ett kommando: response, plot, report eller "
+                   "element. Skriv kavelo-cli --help för hjälp.");
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("rita"), box} << 2
+                                         << QStringLiteral(
+                                                "kavelo-cli: Okänt kommando rita. Skriv kavelo-cli "
+                                                "--help för hjälp.");
+        QTest::newRow("no file") << QStringList{QStringLiteral("response")} << 2 << QString();
+        QTest::newRow("two files")
+            << QStringList{QStringLiteral("report"), box, box} << 2 << QString();
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("response"), box, QStringLiteral("--svg")} << 2
+            << QString();
+        QTest::newRow("option without value")
+            << QStringList{QStringLiteral("response"), box, QStringLiteral("--saved")} << 2
+            << QString();
+        QTest::newRow("plot without -o")
+            << QStringList{QStringLiteral("plot"), box} << 2 << QString();
+        QTest::newRow("plot to jpg") << QStringList{QStringLiteral("plot"), box,
+                                                    QStringLiteral("-o"), QStringLiteral("a.jpg")}
+                                     << 2 << QString();
+        QTest::newRow("bad size") << QStringList{QStringLiteral("plot"),   box,
+                                                 QStringLiteral("-o"),     png,
+                                                 QStringLiteral("--size"), QStringLiteral("0x600")}
+                                  << 2 << QString();
+        QTest::newRow("huge size")
+            << QStringList{QStringLiteral("plot"),   box,
+                           QStringLiteral("-o"),     png,
+                           QStringLiteral("--size"), QStringLiteral("100000x10")}
+            << 2 << QString();
+        QTest::newRow("missing file")
+            << QStringList{QStringLiteral("response"), missing} << 1
+            << QStringLiteral("kavelo-cli: Ett fel uppstod då %1 lästes. [53] Filen hittades inte")
+                   .arg(missing);
+        QTest::newRow("missing saved file")
+            << QStringList{QStringLiteral("response"), box, QStringLiteral("--saved"), missing} << 1
+            << QString();
+        QTest::newRow("element file as box")
+            << QStringList{QStringLiteral("report"), elm} << 1
+            << QStringLiteral("kavelo-cli: Kan inte läsa denna fil! %1 är ingen lådfil.").arg(elm);
+        QTest::newRow("box file as element")
+            << QStringList{QStringLiteral("element"), box} << 1
+            << QStringLiteral("kavelo-cli: Kan inte läsa denna fil! %1 är ingen elementfil.")
+                   .arg(box);
+        QTest::newRow("unwritable report")
+            << QStringList{QStringLiteral("report"), box, QStringLiteral("-o"),
+                           QString::fromStdString(path("nej/r.txt"))}
+            << 1
+            << QStringLiteral(
+                   "kavelo-cli: Ett fel uppstod då %1 skrevs. [76] Sökvägen hittades inte")
+                   .arg(QString::fromStdString(path("nej/r.txt")));
+        QTest::newRow("unwritable plot")
+            << QStringList{QStringLiteral("plot"), box, QStringLiteral("-o"),
+                           QString::fromStdString(path("nej/p.png"))}
+            << 1 << QString();
+    }
+
+    void exitCodes() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        std::vector<std::string> list;
+        for (const auto& a : args) {
+            list.push_back(a.toStdString());
+        }
+        const Output o = runCli(list);
+        QCOMPARE(o.code, code);
+        if (code == 0) {
+            QVERIFY(contains(o.out, "Användning:"));
+            QCOMPARE(o.err, std::string());
+            return;
+        }
+        // One line on standard error, nothing else.
+        QCOMPARE(lines(o.err).size(), std::size_t(1));
+        QVERIFY(o.err.back() == '\n');
+        if (!error.isEmpty()) {
+            QCOMPARE(QString::fromStdString(o.err), error + QLatin1Char('\n'));
+        }
+        if (code == 2) {
+            QVERIFY(contains(o.err, "Skriv kavelo-cli --help för hjälp."));
+        }
+    }
+
+    void theProgramRunsWithoutADisplay() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("sv_SE.UTF-8"));
+        p.setProcessEnvironment(env);
+        const QString png = QString::fromStdString(path("utan skärm.png"));
+        p.start(QStringLiteral(KAVELO_CLI),
+                {QStringLiteral("plot"), QString::fromStdString(bassReflex_), QStringLiteral("-o"),
+                 png});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(QImage(png).size(), QSize(1600, 1200));
+
+        // The program itself: the locale's decimal comma and the exit codes.
+        p.start(QStringLiteral(KAVELO_CLI),
+                {QStringLiteral("response"), QString::fromStdString(bassReflex_)});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(p.readAllStandardOutput().contains("Portlängd: 22,3 cm"));
+        p.start(QStringLiteral(KAVELO_CLI), {QStringLiteral("rita")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        p.start(QStringLiteral(KAVELO_CLI),
+                {QStringLiteral("element"), QString::fromStdString(path("nej.elm"))});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 1);
+    }
+};
+
+}  // namespace kavelo
+
+QTEST_MAIN(kavelo::CliTest)
+#include "cli_test.moc"
