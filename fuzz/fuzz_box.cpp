@@ -1,0 +1,50 @@
+// Box files: any bytes read without harm and, as kavelo-cli does with them,
+// are applied to a design, drawn and reported; a file that reads and can be
+// written again reads back the same.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/designstate.h"
+#include "core/response.h"
+#include "core/textfile.h"
+#include "files/boxfile.h"
+#include "fuzzcheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kavelo;
+    const std::string text =
+        decodeFileText(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto read = parseBoxFile(text);
+    if (!read.ok()) {
+        return 0;
+    }
+    Design d;
+    applyCreationValues(d);
+    d.boxLossQ = kDefaultBoxLossQ;
+    const BoxApplied applied = applyBoxFile(d, read.value);
+    if (!boxFileRefusal(d)) {
+        const auto lines = boxFileLines(d);
+        const auto again = parseBoxFile(fuzz::asReadBack(lines));
+        fuzz::require(again.ok(), "written box file does not read");
+        Design back;
+        applyCreationValues(back);
+        applyBoxFile(back, again.value);
+        fuzz::require(boxFileLines(back) == lines, "box file does not come back");
+    }
+
+    d.boxType = static_cast<std::int16_t>(applied.typeListIndex);
+    DisplayList list;
+    CurveOptions options;
+    options.showSaved = true;
+    options.locate3db = true;
+    saveCurve(d);
+    const ResponseResult r = computeResponse(d, options, list, defaultFieldTexts(d));
+    applyResponse(d, r);
+    using namespace std::chrono_literals;
+    const auto report = designTextLines(d, r.summary ? r.summary->text : "", 2024y / 1 / 1);
+    fuzz::require(report.size() >= 19, "report too short");
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What every fuzz target checks besides "no crash, no sanitizer report".
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace kavelo::fuzz {
+
+/// Stops the run when a property does not hold, so libFuzzer keeps the input.
+inline void require(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+/// Lines as a file holds them, decoded back to program text.
+std::string asReadBack(const std::vector<std::string>& lines);
+
+}  // namespace kavelo::fuzz
+
+#include "core/textfile.h"
+
+inline std::string kavelo::fuzz::asReadBack(const std::vector<std::string>& lines) {
+    const auto bytes = utf8ToCp1252(joinCrLf(lines));
+    require(bytes.has_value(), "written text does not fit Windows-1252");
+    return decodeFileText(*bytes);
+}
