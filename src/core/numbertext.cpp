@@ -213,7 +213,10 @@ std::optional<double> parseNumberWith(std::string_view text, char separator) {
         }
         fracPart = text.substr(fracStart, i - fracStart);
     }
-    if (intPart.empty() && fracPart.empty()) {
+    const bool hasSeparator = i > intStart + intPart.size();
+    if (intPart.empty() && fracPart.empty() && !(hasSeparator && i == text.size())) {
+        // A lone separator is what the patterns write for 0 (",", "-,"
+        // never: zero carries no sign), so it reads back as 0.
         return std::nullopt;
     }
     normal.append(intPart.empty() ? "0" : intPart);

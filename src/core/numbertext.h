@@ -26,8 +26,9 @@ void setDecimalSeparator(char separator);
 
 /// Reads the whole text as a decimal number with the program's separator:
 /// blanks around it, an optional sign, digits with at most one separator
-/// ("33," and ",5" included), an optional exponent ("1,5E3"). Empty text,
-/// stray characters or a non-finite value give nothing.
+/// ("33," and ",5" included), an optional exponent ("1,5E3"). A lone
+/// separator, which the patterns write for 0, reads as 0. Empty text, stray
+/// characters or a non-finite value give nothing.
 std::optional<double> parseNumber(std::string_view text);
 
 /// Plain number text of a single: up to 7 significant digits, no trailing

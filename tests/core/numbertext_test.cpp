@@ -36,6 +36,7 @@ TEST_P(NumberTextTest, ReadsTheShapesUsersAndPatternsProduce) {
     } cases[] = {
         {"12,5", 12.5}, {"33,", 33}, {",5", 0.5},    {"  7 ", 7},   {"-5", -5},
         {"+2,25", 2.25}, {"0", 0},   {"1,5E3", 1500}, {"2e-2", 0.02}, {"-,25", -0.25},
+        {",", 0},  // what "#.#" writes for 0
     };
     for (const auto& c : cases) {
         const auto v = parseNumber(sv(c.text));
@@ -45,7 +46,7 @@ TEST_P(NumberTextTest, ReadsTheShapesUsersAndPatternsProduce) {
 }
 
 TEST_P(NumberTextTest, RefusesWhatIsNotANumber) {
-    for (const char* text : {"", " ", "abc", "?", ",", "1,2,3", "12a", "1E", "--1", "1 2"}) {
+    for (const char* text : {"", " ", "abc", "?", ",E5", "1,2,3", "12a", "1E", "--1", "1 2", ",,"}) {
         EXPECT_FALSE(parseNumber(sv(text)).has_value()) << text;
     }
     const char other = GetParam() == ',' ? '.' : ',';

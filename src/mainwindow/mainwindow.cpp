@@ -1,0 +1,383 @@
+#include "mainwindow/mainwindow.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "boxtools/boxwindow.h"
+#include "core/graph.h"
+#include "core/numbertext.h"
+#include "core/summary.h"
+#include "files/elementfile.h"
+#include "files/settingsfile.h"
+#include "mainwindow/shellservices.h"
+#include "mainwindow/toolbaricons.h"
+#include "ui_mainwindow.h"
+#include "widgets/messages.h"
+
+namespace kavelo {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+/// The summary line's text for a label: its CR LF line breaks as new lines.
+QString labelText(const std::string& text) {
+    QString t = qs(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QString colourStyle(Rgb c) {
+    return QStringLiteral("color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
+                       DesignHostProxy& host, ShellServices& shell, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::MainWindow>()),
+      design_(design),
+      messages_(messages),
+      box_(boxWindow),
+      shell_(shell),
+      host_(host) {
+    ui_->setupUi(this);
+    host_.setTarget(this);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    ui_->graph->setDisplayList(&displayList_);
+    ui_->lab->setMinimumHeight(3 * ui_->lab->fontMetrics().lineSpacing() +
+                               2 * ui_->lab->margin() + 2 * ui_->lab->frameWidth());
+    ui_->lab->installEventFilter(this);
+    ui_->showAcheck->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(192, 0, 0); }"));
+    ui_->showBcheck->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(0, 0, 192); }"));
+
+    const std::pair<QAction*, ToolbarIcon> icons[] = {
+        {ui_->cmdöppna, ToolbarIcon::OpenBox},
+        {ui_->cmdspara, ToolbarIcon::SaveBox},
+        {ui_->cmdskrivut, ToolbarIcon::Print},
+        {ui_->cmdkopiera, ToolbarIcon::CopyDiagram},
+        {ui_->cmdsök, ToolbarIcon::FindElement},
+        {ui_->cmdbas, ToolbarIcon::ElementData},
+        {ui_->cmdbox, ToolbarIcon::BoxParameters},
+        {ui_->cmdrör, ToolbarIcon::PortTube},
+        {ui_->cmdförslag, ToolbarIcon::BoxSuggestion},
+        {ui_->cmdlådmått, ToolbarIcon::BoxDimensions},
+        {ui_->cmdcalc, ToolbarIcon::Calculator},
+    };
+    for (const auto& [action, icon] : icons) {
+        action->setIcon(toolbarIcon(icon));
+    }
+
+    // The recent-element entries, hidden until the first one exists.
+    recentSeparator_ = ui_->menuElement->addSeparator();
+    recentSeparator_->setVisible(false);
+    for (std::size_t k = 0; k < recentActions_.size(); ++k) {
+        QAction* action = ui_->menuElement->addAction(QString());
+        action->setObjectName(QStringLiteral("mnuRecent%1").arg(k));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this,
+                [this, k] { openRecentElement(static_cast<int>(k)); });
+        recentActions_[k] = action;
+    }
+
+    connectCommands();
+
+    // Creation: the creation values, then the stored design (or the default
+    // box when an element was opened before this window existed).
+    for (QMenu* menu : {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv,
+                        ui_->menuHjalp}) {
+        menu->setEnabled(false);
+    }
+    DiagramCaptions captions;
+    captions.title = QStringLiteral("1 st Dynaudio 30W54");
+    ui_->graph->setCaptions(captions);
+    applyCreationValues(design_);
+    if (design_.elemFs == 0 && design_.elemVas == 0 && design_.elemQts == 0) {
+        readSettings(shell_.settingsFilePath(), design_);
+        applySettings();
+    } else {
+        applyDefaultBassReflexBox(design_);
+        box_.fillFromDesign();
+    }
+    for (QMenu* menu : {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv,
+                        ui_->menuHjalp}) {
+        menu->setEnabled(true);
+    }
+    if (!box_.hasTypeSelection()) {
+        box_.selectBoxType(kBassReflexBox);
+    }
+    if (!box_.hasCountSelection()) {
+        box_.selectElementCount(1);
+    }
+    setFixedSize(sizeHint());
+}
+
+MainWindow::~MainWindow() { host_.setTarget(nullptr); }
+
+void MainWindow::connectCommands() {
+    auto on = [this](QAction* action, auto slot) {
+        connect(action, &QAction::triggered, this, slot);
+    };
+    auto showBox = [this] { box_.exec(); };
+    on(ui_->cmdbox, showBox);
+    on(ui_->mnuLadparametrar, showBox);
+    on(ui_->cmdkopiera, [this] { copyDiagram(); });
+    on(ui_->cmdcalc, [this] { shell_.startCalculator(this); });
+    on(ui_->mnuMinirakare, [this] { shell_.startCalculator(this); });
+    on(ui_->mnuInstallningar, [this] { shell_.showSettings(this); });
+    on(ui_->mnuHjalp, [this] { showHelp(3); });
+    on(ui_->mnuOm, [this] { shell_.showAbout(this); });
+    on(ui_->mnuHuvudmeny, [this] { leave(); });
+
+    // Commands whose windows this version does not have yet.
+    for (QAction* action :
+         {ui_->cmdöppna, ui_->mnuHamtaLada, ui_->cmdspara, ui_->mnuSparaLada,
+          ui_->mnuSparaLadaSom, ui_->cmdskrivut, ui_->cmdsök, ui_->mnuHamtaElement, ui_->cmdbas,
+          ui_->mnuVisaParametrar, ui_->mnuQvarde, ui_->cmdrör, ui_->mnuBasreflexror,
+          ui_->cmdförslag, ui_->mnuLadforslag, ui_->cmdlådmått}) {
+        action->setEnabled(false);
+    }
+
+    connect(ui_->showAcheck, &QCheckBox::clicked, this, [this] { recalculate(); });
+    connect(ui_->showBcheck, &QCheckBox::clicked, this, [this] { recalculate(); });
+    connect(ui_->chk3db, &QCheckBox::clicked, this, [this] { recalculate(); });
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { saveCurrentCurve(); });
+
+    connect(ui_->graph, &DiagramView::mouseMoved, this,
+            [this](QPointF logical, Qt::MouseButtons) { showCursor(logical); });
+    connect(ui_->graph, &DiagramView::mouseReleased, this,
+            [this](QPointF logical, Qt::MouseButton button) {
+                showCursor(logical);
+                clickInDiagram(logical, button);
+            });
+}
+
+void MainWindow::applySettings() {
+    if (design_.boxType < kClosedBox || design_.boxType > kBandpass2Box ||
+        design_.elemCount < 1 || design_.elemCount > 9) {
+        messages_.warn(this, QStringLiteral("Ett fel uppstod vid uppdatering av datafält.\n") +
+                                 qs(makeError(ErrorCode::InvalidArgument).bracketed()));
+        return;
+    }
+    box_.selectBoxType(design_.boxType);
+    box_.selectElementCount(design_.elemCount);
+    box_.fillFromDesign();
+    updateCaptions();
+    design_.calcDirect = kTrue;
+    ui_->showAcheck->setChecked(true);
+    ui_->showBcheck->setChecked(false);
+    recalculate();
+    setTitle();
+}
+
+void MainWindow::recalculate() {
+    if (design_.boxType == kClosedBox || design_.boxType == kBassReflexBox) {
+        ui_->lbl3db->setText(QStringLiteral("---"));
+    }
+    const CurveOptions options{ui_->showAcheck->isChecked(), ui_->showBcheck->isChecked(),
+                               ui_->chk3db->isChecked()};
+    lastResult_ = computeResponse(design_, options, displayList_, box_.fieldTexts());
+    applyResponse(design_, lastResult_);
+    box_.showComputed(lastResult_);
+    ui_->lbl3db->setText(qs(lastResult_.caption3db));
+    ui_->graph->update();
+    if (lastResult_.error) {
+        messages_.warn(this, qs(lastResult_.errorMessage()));
+        return;
+    }
+    if (lastResult_.summary) {
+        ui_->lab->setText(labelText(lastResult_.summary->text));
+        ui_->lab->setStyleSheet(colourStyle(lastResult_.summary->colour));
+    }
+    const bool vented = design_.boxType == kClosedBox || design_.boxType == kBassReflexBox;
+    ui_->chk3db->setEnabled(vented);
+    if (!vented) {
+        ui_->lbl3db->setText(QStringLiteral("---"));
+    }
+}
+
+void MainWindow::setPortCommandAvailable(bool available) {
+    // The port windows come with a later version; the command stays disabled,
+    // but it is hidden for a closed box all the same.
+    ui_->cmdrör->setVisible(available);
+    ui_->mnuBasreflexror->setEnabled(available && canOpenTool(BoxTool::Port));
+    ui_->cmdrör->setEnabled(available && canOpenTool(BoxTool::Port));
+}
+
+void MainWindow::refreshDiagramTitle() {
+    DiagramCaptions captions = ui_->graph->captions();
+    captions.title = qs(diagramTitle(design_));
+    ui_->graph->setCaptions(captions);
+}
+
+bool MainWindow::canOpenTool(BoxTool tool) const { return tool == BoxTool::Box; }
+
+void MainWindow::openTool(BoxTool tool) {
+    if (tool == BoxTool::Box) {
+        box_.exec();
+    }
+}
+
+void MainWindow::showHelp(int topic) { shell_.showHelp(this, topic); }
+
+void MainWindow::updateCaptions() {
+    ui_->graph->setCaptions({qs(diagramTitle(design_)), qs(diagramSubtitle(design_))});
+}
+
+void MainWindow::setTitle() {
+    setWindowTitle(design_.boxFilePath.empty() ? QStringLiteral("Kavelo - Namnlös..")
+                                               : QStringLiteral("Kavelo - ") +
+                                                     qs(design_.boxFilePath));
+}
+
+void MainWindow::addRecentElement(const QString& path) {
+    recent_.add(path.toStdString());
+    recentSeparator_->setVisible(true);
+    const auto& entries = recent_.entries();
+    for (std::size_t k = 0; k < recentActions_.size(); ++k) {
+        const bool used = k < entries.size();
+        recentActions_[k]->setText(used ? qs(entries[k]) : QString());
+        recentActions_[k]->setVisible(used);
+    }
+}
+
+void MainWindow::openRecentElement(int k) {
+    const auto& entries = recent_.entries();
+    if (k < 0 || static_cast<std::size_t>(k) >= entries.size()) {
+        return;
+    }
+    const std::string path = entries[static_cast<std::size_t>(k)];
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const auto read = readElementFile(path);
+    QGuiApplication::restoreOverrideCursor();
+    if (read.status == ReadStatus::WrongMarker) {
+        messages_.warn(this, QStringLiteral("Kan inte läsa denna fil!"));
+        return;
+    }
+    if (!read.ok()) {
+        messages_.warn(this, QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: %1")
+                                 .arg(read.error.number));
+        return;
+    }
+    design_.elemFilePath = path;
+    const ElementApplied applied = applyElementToDesign(design_, read.value);
+    DiagramCaptions captions = ui_->graph->captions();
+    captions.title = qs(applied.diagramTitle);
+    ui_->graph->setCaptions(captions);
+    ui_->showAcheck->setChecked(applied.showCurrent);
+    ui_->showBcheck->setChecked(false);
+    recalculate();
+}
+
+void MainWindow::saveCurrentCurve() {
+    saveCurve(design_);
+    ui_->showBcheck->setEnabled(true);
+    ui_->showBcheck->setChecked(false);
+}
+
+void MainWindow::leave() {
+    const SaveResult saved = writeSettings(shell_.settingsFilePath(), design_);
+    if (saved.refusal) {
+        messages_.warn(this, QStringLiteral("Fel vid skrivning till inställningsfilen!\n\n") +
+                                 qs(*saved.refusal));
+    } else if (saved.error) {
+        messages_.warn(this,
+                       QStringLiteral("Fel vid skrivning till inställningsfilen!\n\nFelkod: %1")
+                           .arg(saved.error->number));
+    }
+    hide();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    leave();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+    updateCaptions();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->lab && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        tuningAdvice();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showCursor(QPointF logical) {
+    const CursorValues values = cursorValues(logical.x(), logical.y());
+    ui_->freqlabel->setText(qs(values.frequency));
+    ui_->levellabel->setText(qs(values.level));
+}
+
+void MainWindow::clickInDiagram(QPointF logical, Qt::MouseButton button) {
+    (void)logical;
+    const ClickButton which = button == Qt::LeftButton    ? ClickButton::Left
+                              : button == Qt::RightButton ? ClickButton::Right
+                                                          : ClickButton::Other;
+    const ClickOutcome outcome =
+        clickToTune(design_, ui_->freqlabel->text().toStdString(),
+                    ui_->levellabel->text().toStdString(), which,
+                    plainText(design_.rearTuning));
+    if (outcome.message) {
+        messages_.warn(this, qs(*outcome.message));
+        return;
+    }
+    if (outcome.field) {
+        switch (*outcome.field) {
+            case TuningField::BoxTuning: design_.boxTuning = outcome.value; break;
+            case TuningField::FrontTuning: design_.frontTuning = outcome.value; break;
+            case TuningField::RearTuning: design_.rearTuning = outcome.value; break;
+        }
+        box_.fillFromDesign();
+        recalculate();
+    }
+    if (outcome.markAfterRecalculation) {
+        for (const TuningMarker& marker : tuningMarkers(design_)) {
+            drawTuningMarker(displayList_, marker.frequencyHz, marker.label);
+        }
+        ui_->graph->update();
+    }
+}
+
+void MainWindow::tuningAdvice() {
+    if (design_.boxType != kBassReflexBox) {
+        return;
+    }
+    const auto f = recommendedTuning(design_);
+    if (!f) {
+        return;
+    }
+    const QString fr = qs(formatPattern(f.value(), "#.#"));
+    if (messages_.ask(this,
+                      QStringLiteral("Avstämningsfrekvensen bör ligga runt ") + fr +
+                          QStringLiteral(" Hz\nVill du använda denna avstämning?"),
+                      QStringLiteral("Vägledning"), MessageIcon::Information)) {
+        design_.boxTuning = static_cast<float>(f.value());
+        recalculate();
+    }
+}
+
+void MainWindow::copyDiagram() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    const QSize size = ui_->graph->diagramArea().size().toSize() * devicePixelRatio();
+    clipboard->setImage(ui_->graph->renderImage(size, false));
+}
+
+}  // namespace kavelo

@@ -1,0 +1,298 @@
+// The main design window, driven as a person would: clicks in the diagram,
+// the check boxes, "Spara kurva", the recent elements, leaving the window.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "boxtools/boxwindow.h"
+#include "core/graph.h"
+#include "core/numbertext.h"
+#include "files/elementfile.h"
+#include "files/settingsfile.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/shellservices.h"
+#include "widgets/diagramview.h"
+#include "widgets/fakemessages.h"
+
+using namespace kavelo;
+
+namespace {
+
+class FakeShell final : public ShellServices {
+public:
+    explicit FakeShell(std::string settings) : settings_(std::move(settings)) {}
+    void showHelp(QWidget*, int topic) override { helpTopics.append(topic); }
+    void showAbout(QWidget*) override {}
+    void showSettings(QWidget*) override {}
+    void startCalculator(QWidget*) override { ++calculatorStarts; }
+    std::string settingsFilePath() const override { return settings_; }
+
+    QList<int> helpTopics;
+    int calculatorStarts = 0;
+
+private:
+    std::string settings_;
+};
+
+/// One run of the program's design windows over a settings folder.
+struct Session {
+    explicit Session(const QString& folder)
+        : shell((folder + QStringLiteral("/kavelo.ini")).toStdString()),
+          box(design, messages, proxy),
+          main(design, messages, box, proxy, shell) {}
+
+    Design design;
+    FakeMessages messages;
+    DesignHostProxy proxy;
+    FakeShell shell;
+    BoxWindow box;
+    MainWindow main;
+
+    template <typename T>
+    T* find(const char* name) {
+        T* child = main.findChild<T*>(QString::fromUtf8(name));
+        if (!child) {
+            qFatal("no child %s", name);
+        }
+        return child;
+    }
+    QString text(const char* label) { return find<QLabel>(label)->text(); }
+    DiagramView* graph() { return find<DiagramView>("graph"); }
+
+    /// The widget position of a frequency and level in the diagram.
+    QPoint at(double frequencyHz, double levelDb) {
+        const QRectF area = graph()->diagramArea();
+        const CanvasPoint p = mapPoint(frequencyHz, levelDb);
+        const double scale = area.width() / kCanvasWidth;
+        return (area.topLeft() + QPointF(p.x, p.y) * scale).toPoint();
+    }
+    void click(double frequencyHz, double levelDb, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint pos = at(frequencyHz, levelDb);
+        QTest::mouseMove(graph(), pos);
+        QTest::mousePress(graph(), button, Qt::NoModifier, pos);
+        QTest::mouseRelease(graph(), button, Qt::NoModifier, pos);
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        setDecimalSeparator(',');
+    }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void factoryDesignWithoutSettingsFile() {
+        Session s(dir_->path());
+        s.main.show();
+        QCOMPARE(s.main.windowTitle(), QStringLiteral("Kavelo - Namnlös.."));
+        QCOMPARE(s.design.boxVolume, 120.0f);
+        QCOMPARE(s.design.calcDirect, kTrue);
+        QVERIFY(s.text("lab").startsWith(QStringLiteral("Volym: 120 liter.   Port: 1 st  ø10 x ")));
+        QCOMPARE(s.graph()->captions().title, QStringLiteral("1 st Dynaudio 30W54"));
+        QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Basreflex"));
+        QVERIFY(!s.find<QCheckBox>("showBcheck")->isEnabled());
+        QVERIFY(s.find<QCheckBox>("chk3db")->isEnabled());
+        QCOMPARE(s.messages.count(), 0);
+    }
+
+    void settingsWrittenOnLeavingAndReadByTheNextRun() {
+        {
+            Session s(dir_->path());
+            s.design.boxVolume = 77;
+            s.design.boxTuning = 33;
+            s.design.boxFilePath = "/lådor/min.box";
+            s.main.show();
+            s.find<QAction>("mnuHuvudmeny")->trigger();
+            QVERIFY(!s.main.isVisible());
+        }
+        QVERIFY(QFile::exists(dir_->path() + QStringLiteral("/kavelo.ini")));
+        Session next(dir_->path());
+        QCOMPARE(next.design.boxVolume, 77.0f);
+        QCOMPARE(next.design.boxTuning, 33.0f);
+        QCOMPARE(next.main.windowTitle(), QStringLiteral("Kavelo - /lådor/min.box"));
+    }
+
+    void closingTheWindowWritesTheSettingsAndHides() {
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        s.main.close();
+        QVERIFY(!s.main.isVisible());
+        QVERIFY(QFile::exists(dir_->path() + QStringLiteral("/kavelo.ini")));
+    }
+
+    void closedBoxShowsTheMinus3dBPoint() {
+        Session s(dir_->path());
+        s.design.boxVolume = 50;
+        s.box.fillFromDesign();
+        s.box.selectBoxType(kClosedBox);
+        QCOMPARE(s.text("lbl3db"), QStringLiteral("Frekvens: 45 Hz"));
+        QCOMPARE(s.design.closedQtc, 0.827f);
+        QVERIFY(s.text("lab").contains(QStringLiteral("(Qtc = ,827)")));
+        QVERIFY(s.text("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
+
+        s.box.selectBoxType(kBandpass1Box);
+        QCOMPARE(s.text("lbl3db"), QStringLiteral("---"));
+        QVERIFY(!s.find<QCheckBox>("chk3db")->isEnabled());
+    }
+
+    void cursorReadOut() {
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        QTest::mouseMove(s.graph(), s.at(20, 10));
+        QTRY_COMPARE(s.text("freqlabel"), QStringLiteral("20,"));
+        QCOMPARE(s.text("levellabel"), QStringLiteral("10,"));
+    }
+
+    void clickToTuneSetsTheTuningAndDrawsAMarker() {
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        s.click(38, 0);
+        const float tuning = static_cast<float>(*parseNumber(s.text("freqlabel").toStdString()));
+        QVERIFY(std::abs(tuning - 38) < 0.6);
+        QCOMPARE(s.design.boxTuning, tuning);
+        const auto lines = s.main.displayList().opsOf<LineOp>();
+        QVERIFY(!lines.empty());
+        QCOMPARE(lines.back().pen, (Pen{1, kRed}));
+        QCOMPARE(s.messages.count(), 0);
+
+        // Away from the 0 dB line nothing happens; too high a tuning is refused.
+        s.click(50, 3);
+        QCOMPARE(s.design.boxTuning, tuning);
+        s.click(150, 0);
+        QCOMPARE(s.messages.count(), 1);
+        QVERIFY(s.messages.last().text.endsWith(QStringLiteral(" är ett orimligt värde!")));
+        QCOMPARE(s.design.boxTuning, tuning);
+    }
+
+    void bandpass2ButtonsSetLowAndHighTuning() {
+        Session s(dir_->path());
+        s.box.selectBoxType(kBandpass2Box);
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        s.design.frontTuning = 80;
+        s.design.rearTuning = 30;
+        s.click(40, 0, Qt::LeftButton);
+        QVERIFY(std::abs(s.design.rearTuning - 40) < 0.6);
+        s.click(100, 0, Qt::RightButton);
+        QVERIFY(std::abs(s.design.frontTuning - 100) < 1.5);
+        s.click(120, 0, Qt::LeftButton);  // above the high tuning
+        QCOMPARE(s.messages.count(), 1);
+        s.click(30, 0, Qt::RightButton);  // below the low tuning
+        QCOMPARE(s.messages.count(), 2);
+    }
+
+    void saveCurveEnablesSparad() {
+        Session s(dir_->path());
+        s.main.show();
+        QCheckBox* sparad = s.find<QCheckBox>("showBcheck");
+        QTest::mouseClick(s.find<QPushButton>("Command2"), Qt::LeftButton);
+        QVERIFY(sparad->isEnabled());
+        QVERIFY(!sparad->isChecked());
+        QCOMPARE(s.design.savedVolume, 120.0f);
+        QCOMPARE(s.design.savedBoxType, kBassReflexBox);
+        QCOMPARE(s.design.savedModel, std::string("Dynaudio 30W54"));
+
+        QTest::mouseClick(sparad, Qt::LeftButton);
+        QVERIFY(sparad->isChecked());
+        QCOMPARE(s.main.lastResult().savedPoints.size(), std::size_t{124});
+    }
+
+    void recentElements() {
+        Session s(dir_->path());
+        ElementRecord bas{"Bas 200", 28.5f, 62, 0.35f, 2.9f, 0.4f, 5.6f, kTrue, 220, 8};
+        const std::string path = (dir_->path() + QStringLiteral("/bas.elm")).toStdString();
+        QVERIFY(writeElementFile(path, bas).ok());
+        const QString other = dir_->path() + QStringLiteral("/annan.elm");
+        s.main.addRecentElement(QString::fromStdString(path));
+        s.main.addRecentElement(QString::fromStdString(path));
+        QCOMPARE(s.find<QAction>("mnuRecent0")->text(), QString::fromStdString(path));
+        QCOMPARE(s.find<QAction>("mnuRecent1")->text(), QString::fromStdString(path));
+        QVERIFY(!s.find<QAction>("mnuRecent2")->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            s.main.addRecentElement(other);
+        }
+        QCOMPARE(s.find<QAction>("mnuRecent3")->text(), QString::fromStdString(path));
+
+        s.find<QAction>("mnuRecent3")->trigger();
+        QCOMPARE(s.design.elemModel, std::string("Bas 200"));
+        QCOMPARE(s.design.elemFilePath, path);
+        QCOMPARE(s.graph()->captions().title, QStringLiteral("1 st Bas 200"));
+
+        // A missing file: the message with its error number, the design kept.
+        s.find<QAction>("mnuRecent0")->trigger();
+        QCOMPARE(s.messages.last().text, QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: 53"));
+        QCOMPARE(s.design.elemModel, std::string("Bas 200"));
+
+        QFile box(other);
+        QVERIFY(box.open(QIODevice::WriteOnly));
+        box.write("\"Kavelo 2.0 box\"\r\n");
+        box.close();
+        s.find<QAction>("mnuRecent0")->trigger();
+        QCOMPARE(s.messages.last().text, QStringLiteral("Kan inte läsa denna fil!"));
+    }
+
+    void equalBandpassTuningsReportTheFailure() {
+        Session s(dir_->path());
+        s.box.selectBoxType(kBandpass2Box);
+        s.design.rearTuning = s.design.frontTuning;
+        s.main.recalculate();
+        QCOMPARE(s.messages.last().text,
+                 QStringLiteral("Ett fel uppstod då frekvensgången beräknades.\n[5] Ogiltigt "
+                                "proceduranrop eller argument"));
+    }
+
+    void tuningAdviceOnRightClick() {
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        s.messages.answerAsk(true);
+        QTest::mouseClick(s.find<QLabel>("lab"), Qt::RightButton);
+        QCOMPARE(s.messages.count(), 1);
+        QCOMPARE(s.messages.last().title, QStringLiteral("Vägledning"));
+        QVERIFY(s.messages.last().text.startsWith(
+            QStringLiteral("Avstämningsfrekvensen bör ligga runt ")));
+        const double expected = recommendedTuning(s.design).value();
+        QCOMPARE(s.design.boxTuning, static_cast<float>(expected));
+
+        s.box.selectBoxType(kClosedBox);
+        QTest::mouseClick(s.find<QLabel>("lab"), Qt::RightButton);
+        QCOMPARE(s.messages.count(), 1);
+    }
+
+    void copyDiagramPutsAPictureOnTheClipboard() {
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        QGuiApplication::clipboard()->clear();
+        s.find<QAction>("cmdkopiera")->trigger();
+        const QImage image = QGuiApplication::clipboard()->image();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > 100);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"
