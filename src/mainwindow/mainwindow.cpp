@@ -188,6 +188,8 @@ void MainWindow::recalculate() {
     applyResponse(design_, lastResult_);
     box_.showComputed(lastResult_);
     ui_->lbl3db->setText(qs(lastResult_.caption3db));
+    // The caption lines follow the design as the window repaints them.
+    updateCaptions();
     ui_->graph->update();
     if (lastResult_.error) {
         messages_.warn(this, qs(lastResult_.errorMessage()));

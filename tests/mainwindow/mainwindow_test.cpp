@@ -148,8 +148,10 @@ private slots:
         QVERIFY(s.text("lab").contains(QStringLiteral("(Qtc = ,827)")));
         QVERIFY(s.text("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
 
+        QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Sluten"));
         s.box.selectBoxType(kBandpass1Box);
         QCOMPARE(s.text("lbl3db"), QStringLiteral("---"));
+        QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Bandpass 1"));
         QVERIFY(!s.find<QCheckBox>("chk3db")->isEnabled());
     }
 
