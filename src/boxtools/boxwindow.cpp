@@ -403,6 +403,9 @@ bool BoxWindow::isClosedSelected() const {
 
 void BoxWindow::setListIndex(int index) {
     ui_->combolådtyp->setCurrentIndex(index);
+    // The design's type is always the list's index, also when the option
+    // button was already selected and no switch runs.
+    design_.boxType = static_cast<std::int16_t>(index);
     ui_->cmdavstämförslag->setVisible(index == kBassReflexBox);
     QRadioButton* option = optionOf(index);
     if (option && !option->isChecked()) {

@@ -203,6 +203,7 @@ private slots:
         d.boxVolume = 50.26f;
         d.boxTuning = 40.04f;
         d.boxLossQ = 0;
+        d.boxType = kBandpass2Box;  // not what the window shows as drawn
         FakeMessages messages;
         FakeHost host(d);
         BoxWindow w(d, messages, host);
@@ -222,6 +223,7 @@ private slots:
         w.selectElementCount(1);
         QVERIFY(w.hasTypeSelection());
         QVERIFY(w.hasCountSelection());
+        QCOMPARE(int(d.boxType), int(kBassReflexBox));
         QCOMPARE(int(d.elemCount), 1);
     }
 
