@@ -418,8 +418,8 @@ språkinställningen; filerna använder alltid punkt.
 
 Slutstatus:
   0  klart
-  1  en fil saknas, kan inte läsas eller skrivas, eller är fel sorts fil
-     (en rad på standard fel)
+  1  en fil saknas, kan inte läsas eller skrivas, är fel sorts fil, eller
+     konstruktionen kan inte beräknas (en rad på standard fel)
   2  felaktig användning
 )";
 }

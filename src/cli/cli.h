@@ -13,7 +13,8 @@ namespace kavelo::cli {
 
 /// Exit codes.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFileError = 1;  // a file missing, unreadable, of the wrong kind
+inline constexpr int kExitFileError = 1;  // a file missing, unreadable, of the wrong kind,
+                                          // or a design that cannot be computed
 inline constexpr int kExitUsage = 2;      // wrong arguments
 
 /// What the tool takes from its surroundings.

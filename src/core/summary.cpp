@@ -137,9 +137,11 @@ SummaryResult updateSummary(const Design& d, const BoxFieldTexts& fields) {
             }
             // Compared on the decimal values the user sees, so that a tuning
             // of exactly 0.92 × F or 1.08 × F counts as outside.
-            const auto f10 = static_cast<long long>(std::llround(f.value() * 10));
-            const double low = static_cast<double>(f10 * 92) / 1000;
-            const double high = static_cast<double>(f10 * 108) / 1000;
+            // In doubles: exact for any real tuning, and no overflow for the
+            // absurd values a damaged box file may hold.
+            const double f10 = std::round(f.value() * 10);
+            const double low = f10 * 92 / 1000;
+            const double high = f10 * 108 / 1000;
             const double tuning = decimalValue(d.boxTuning);
             s.tuningFieldColour = (low < tuning && tuning < high) ? kBlack : kRed;
             const double volume = decimalValue(d.boxVolume);

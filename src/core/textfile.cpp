@@ -8,6 +8,7 @@
 #include <ctime>
 
 #ifdef _WIN32
+#define NOMINMAX
 #include <windows.h>
 
 #include <io.h>

@@ -54,8 +54,8 @@ struct SettingsRecord {
 /// required, the rest is read while the file holds more.
 Result<SettingsRecord> parseSettings(std::string_view text);
 
-/// Puts a complete record into the design (elemQtsFile takes elemQts).
-/// calcDirect is left to the caller (see readSettings).
+/// Puts a complete record into the design (elemQtsFile takes elemQts,
+/// calcDirect the stored value; readSettings then sets it true).
 void applySettingsRecord(Design& d, const SettingsRecord& record);
 
 /// Where the design read by readSettings came from.

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -264,6 +265,42 @@ private slots:
         QCOMPARE(lines(o.out)[1], std::string("10\t---"));
         const Output csv = runCli({"response", file, "--csv"});
         QCOMPARE(lines(csv.out)[124], std::string("199,"));
+    }
+
+    void aDesignThatCannotBeComputed() {
+        Design d = bassReflexDesign();
+        d.elemCount = 0;  // the volume per element divides by it
+        const std::string file = path("noll.box");
+        QVERIFY(writeBoxFile(d, file).ok());
+        for (const char* command : {"response", "report"}) {
+            const Output o = runCli({command, file});
+            QCOMPARE(o.code, 1);
+            QCOMPARE(o.out, std::string());
+            QCOMPARE(o.err, std::string("kavelo-cli: Ett fel uppstod då frekvensgången beräknades. "
+                                        "[11] Division med noll\n"));
+        }
+    }
+
+    void filesTheFuzzersFoundAreHandled() {
+        // Inputs that once brought the computation down (kept in tests/data so
+        // the fuzzers start from them too): they must give an answer or one
+        // line of failure, and no sanitizer report in the sanitizer build.
+        const QStringList found = QDir(QStringLiteral(KAVELO_TEST_DATA))
+                                      .entryList({QStringLiteral("box-fuzz-*.box")}, QDir::Files);
+        QVERIFY(!found.isEmpty());
+        for (const QString& name : found) {
+            const std::string file = (QStringLiteral(KAVELO_TEST_DATA "/") + name).toStdString();
+            for (const std::vector<std::string>& args :
+                 {std::vector<std::string>{"response", file},
+                  std::vector<std::string>{"response", file, "--saved", file},
+                  std::vector<std::string>{"report", file},
+                  std::vector<std::string>{"plot", file, "-o", path("fuzz.png"), "--size",
+                                           "200x150"}}) {
+                const Output o = runCli(args);
+                QVERIFY2(o.code == 0 || (o.code == 1 && lines(o.err).size() == 1),
+                         qPrintable(name));
+            }
+        }
     }
 
     void reportOnScreenAndToAFile() {
