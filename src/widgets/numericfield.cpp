@@ -312,11 +312,8 @@ void NumericFields::step(QLineEdit* field, bool up) {
             if (const std::optional<double> held = readNumber(field->text())) {
                 s.stored.set(*held);
             }
-            // "#.##" writes 0 as a lone separator, which would not read back as
-            // a number when the field is left; the field shows 0 then.
-            const QString patterned =
-                QString::fromStdString(formatPattern(static_cast<float>(s.stored.get()), "#.##"));
-            field->setText(readNumber(patterned) ? patterned : QStringLiteral("0"));
+            field->setText(
+                QString::fromStdString(formatPattern(static_cast<float>(s.stored.get()), "#.##")));
             break;
         }
         case StepKind::ByOne: {

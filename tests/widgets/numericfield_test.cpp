@@ -380,9 +380,9 @@ private slots:
         QTest::newRow("up 100") << 100.0f << 0.0f << true << "110," << 110.0f;
         QTest::newRow("down 100") << 100.0f << 0.0f << false << "90," << 90.0f;
         QTest::newRow("up held at 2000") << 1900.0f << 0.0f << true << "2000," << 2000.0f;
-        // "#.##" writes 0 as a lone separator, which is no number; the field shows 0.
-        QTest::newRow("down from 0 stays 0") << 0.0f << 0.0f << false << "0" << 0.0f;
-        QTest::newRow("up from 0 stays 0") << 0.0f << 0.0f << true << "0" << 0.0f;
+        // "#.##" writes 0 as a lone separator, which reads back as 0.
+        QTest::newRow("down from 0 stays 0") << 0.0f << 0.0f << false << "," << 0.0f;
+        QTest::newRow("up from 0 stays 0") << 0.0f << 0.0f << true << "," << 0.0f;
         QTest::newRow("two decimals") << 33.3f << 0.0f << true << "36,63" << 36.63f;
         QTest::newRow("below 1") << 0.5f << 0.0f << false << ",45" << 0.45f;
         QTest::newRow("down held at other + 1") << 50.0f << 48.0f << false << "49," << 49.0f;
