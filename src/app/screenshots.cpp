@@ -1,0 +1,159 @@
+// kavelo-screenshots FOLDER: starts Kavelo's windows one by one, saves a PNG
+// of each into FOLDER (startmenu.png, splash.png, about.png, help.png,
+// tips.png, settings.png and every registered tool window under its own
+// name), and prints the start-up figures: the time from the process start to
+// the first paint of the start menu (the splash skipped) and the peak memory
+// after every window has been opened. scripts/screenshots runs it under Xvfb.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "mainwindow/settingswindow.h"
+#include "shell/aboutwindow.h"
+#include "shell/application.h"
+#include "shell/helpwindow.h"
+#include "shell/splashwindow.h"
+#include "shell/tipswindow.h"
+#include "shell/toolwindows.h"
+
+namespace {
+
+// Seconds since this process started, from the kernel's records (Linux);
+// negative where they are not available.
+double secondsSinceProcessStart() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // Field 22 (starttime, clock ticks since boot) follows the command name
+    // in parentheses, which may hold blanks.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double ticks = 100.0;  // USER_HZ on Linux
+    if (fields.size() < 20) {
+        return -1;
+    }
+    const double started = fields.at(19).toDouble() / ticks;
+    const double now = uptime.readAll().split(' ').value(0).toDouble();
+    return now - started;
+}
+
+QString peakMemory() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("?");
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return QString::fromLatin1(line.mid(6).trimmed());
+        }
+    }
+    return QStringLiteral("?");
+}
+
+/// Reports the first paint of a widget.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && onPaint_) {
+            auto call = std::move(onPaint_);
+            onPaint_ = nullptr;
+            call();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
+
+bool save(QWidget& window, const QDir& folder, const QString& name) {
+    window.show();
+    window.raise();
+    // Let the window be laid out and painted.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(QDir::toNativeSeparators(path)));
+    window.hide();
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    QApplication qt(argc, argv);
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+
+    // The start as the program does it, with the splash's two seconds left out.
+    kavelo::ApplicationOptions options;
+    options.splashMilliseconds = 0;
+    options.random = [] { return 0.5; };
+    kavelo::Application app(options);
+    kavelo::registerToolWindows(app);
+    FirstPaint painted([&] {
+        std::printf("start menu painted: %.0f ms after main(), %.2f s after the process start\n",
+                    double(sinceMain.nsecsElapsed()) / 1e6, secondsSinceProcessStart());
+    });
+    app.startMenu().installEventFilter(&painted);
+    app.start();
+
+    int failures = 0;
+    QTimer::singleShot(0, &app, [&] {
+        auto shoot = [&](QWidget& w, const QString& name) {
+            failures += save(w, folder, name) ? 0 : 1;
+        };
+        shoot(app.startMenu(), QStringLiteral("startmenu"));
+        {
+            kavelo::SplashWindow splash;
+            shoot(splash, QStringLiteral("splash"));
+        }
+        {
+            kavelo::AboutWindow about;
+            shoot(about, QStringLiteral("about"));
+        }
+        {
+            app.design().helpTopic = 8;
+            kavelo::HelpWindow help(app.design());
+            shoot(help, QStringLiteral("help"));
+        }
+        {
+            kavelo::TipsWindow tips(app.messages(), nullptr, [] { return 0.32; });
+            shoot(tips, QStringLiteral("tips"));
+        }
+        shoot(app.settingsWindow(), QStringLiteral("settings"));
+        for (const auto& [command, entry] : app.windowEntries()) {
+            if (entry.screenshotName.isEmpty()) {
+                continue;
+            }
+            if (entry.lifetime == kavelo::WindowLifetime::KeptAlive) {
+                if (QWidget* w = app.window(command)) {
+                    shoot(*w, entry.screenshotName);
+                }
+            } else if (std::unique_ptr<QWidget> w = entry.create(app)) {
+                shoot(*w, entry.screenshotName);
+            }
+        }
+        std::printf("peak memory after opening every window: %s\n", qPrintable(peakMemory()));
+        app.quit();
+    });
+    const int rc = QApplication::exec();
+    return failures == 0 ? rc : 1;
+}
