@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
 #include <memory>
 
+#include "boxtools/boxwindow.h"
 #include "mainwindow/settingswindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/application.h"
@@ -106,6 +108,9 @@ int main(int argc, char* argv[]) {
     kavelo::ApplicationOptions options;
     options.splashMilliseconds = 0;
     options.random = [] { return 0.5; };
+    // A folder of its own for kavelo.ini and calc.ini: the user's stay as they are.
+    QTemporaryDir config;
+    options.configFolder = config.path();
     kavelo::Application app(options);
     kavelo::registerToolWindows(app);
     FirstPaint painted([&] {
@@ -146,6 +151,10 @@ int main(int argc, char* argv[]) {
             if (entry.lifetime == kavelo::WindowLifetime::KeptAlive) {
                 if (QWidget* w = app.window(command)) {
                     shoot(*w, entry.screenshotName);
+                    // Windows a kept window owns.
+                    if (auto* box = w->findChild<kavelo::BoxWindow*>()) {
+                        shoot(*box, QStringLiteral("box"));
+                    }
                 }
             } else if (std::unique_ptr<QWidget> w = entry.create(app)) {
                 shoot(*w, entry.screenshotName);

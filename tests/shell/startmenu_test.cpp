@@ -19,6 +19,7 @@
 #include "shell/calculator.h"
 #include "shell/helpwindow.h"
 #include "shell/tipswindow.h"
+#include "shell/toolwindows.h"
 #include "widgets/fakemessages.h"
 #include "widgets/qtmessages.h"
 
@@ -252,6 +253,32 @@ private slots:
         QTest::mouseClick(child<QAbstractButton>(menu, "Command3"), Qt::LeftButton);
         QCOMPARE(made, 3);  // built for each opening
         QCOMPARE(opened, QStringList(4, QStringLiteral("tool")));
+    }
+
+    // "Lådor" opens the main design window, created once; leaving it writes
+    // kavelo.ini and brings the start menu back; "Avsluta" unloads it.
+    void ladorOpensTheMainWindow() {
+        Run run;
+        registerToolWindows(*run.app);
+        StartMenu& menu = run.app->startMenu();
+        QVERIFY(child(menu, "Command1")->isEnabled());
+        QVERIFY(!child(menu, "Command3")->isEnabled());
+        QVERIFY(run.startAndShow());
+        QTest::mouseClick(child<QAbstractButton>(menu, "Command1"), Qt::LeftButton);
+        QPointer<QWidget> main = run.app->window(StartCommand::Boxes);
+        QVERIFY(main);
+        QTRY_VERIFY(main->isVisible());
+        QCOMPARE(main->windowModality(), Qt::ApplicationModal);
+        QVERIFY(main->windowTitle().startsWith(QStringLiteral("Kavelo - ")));
+        main->close();
+        QVERIFY(!main->isVisible());
+        QVERIFY(QFile::exists(run.folder.filePath(QStringLiteral("kavelo.ini"))));
+        QTest::mouseClick(child<QAbstractButton>(menu, "Command1"), Qt::LeftButton);
+        QCOMPARE(run.app->window(StartCommand::Boxes), main.data());
+        QTRY_VERIFY(main->isVisible());
+        main->close();
+        QTest::mouseClick(child<QAbstractButton>(menu, "Command8"), Qt::LeftButton);
+        QVERIFY(main.isNull());
     }
 
     void helpButtonsOpenTheirTopics_data() {
