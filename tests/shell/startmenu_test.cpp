@@ -385,18 +385,26 @@ private slots:
         QtMessages real;
         QStringList buttons;
         ModalWatch watch([&](QWidget* w) -> QAbstractButton* {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            for (QAbstractButton* b : box->buttons()) {
+            QAbstractButton* close = nullptr;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
                 buttons << b->text();
+                if (b->text() == QStringLiteral("&Nej") || b->text() == QStringLiteral("Avbryt") ||
+                    (b->text() == QStringLiteral("OK") && qobject_cast<QMessageBox*>(w))) {
+                    close = b;
+                }
             }
-            return box->button(QMessageBox::No) ? box->button(QMessageBox::No)
-                                                : box->button(QMessageBox::Ok);
+            return close;
         });
         QVERIFY(!real.ask(&run.app->startMenu(), QStringLiteral("Fråga?"), QStringLiteral("Kavelo"),
                           MessageIcon::Question));
         real.warn(&run.app->startMenu(), QStringLiteral("Fel"), QStringLiteral("Felmeddelande"));
+        QString answer = QStringLiteral("ny mapp");
+        QVERIFY(!real.prompt(&run.app->startMenu(), QStringLiteral("Ny mapp"),
+                             QStringLiteral("Namn:"), answer));
+        QCOMPARE(answer, QStringLiteral("ny mapp"));
         buttons.sort();
         QCOMPARE(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nej"),
+                                       QStringLiteral("Avbryt"), QStringLiteral("OK"),
                                        QStringLiteral("OK")}));
     }
 };
