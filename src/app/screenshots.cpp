@@ -16,7 +16,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <QCheckBox>
+
 #include "boxtools/boxwindow.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/settingswindow.h"
 #include "shell/aboutwindow.h"
 #include "shell/application.h"
@@ -92,6 +95,27 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
     return ok;
 }
 
+/// The main window with a saved curve beside the current one, and with a
+/// closed box, as a builder sees them while comparing designs.
+template <typename Shoot>
+void shootMainStates(kavelo::MainWindow& main, kavelo::BoxWindow& box, kavelo::Design& design,
+                     Shoot shoot) {
+    box.selectBoxType(kavelo::kBassReflexBox);
+    main.saveCurrentCurve();
+    design.boxVolume = 60;
+    design.boxTuning = 38;
+    box.fillFromDesign();
+    if (auto* saved = main.findChild<QCheckBox*>(QStringLiteral("showBcheck"))) {
+        saved->setChecked(true);
+    }
+    main.recalculate();
+    shoot(main, QStringLiteral("main-saved"));
+    design.boxVolume = 50;
+    box.fillFromDesign();
+    box.selectBoxType(kavelo::kClosedBox);
+    shoot(main, QStringLiteral("main-closed"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -154,6 +178,9 @@ int main(int argc, char* argv[]) {
                     // Windows a kept window owns.
                     if (auto* box = w->findChild<kavelo::BoxWindow*>()) {
                         shoot(*box, QStringLiteral("box"));
+                        if (auto* main = qobject_cast<kavelo::MainWindow*>(w)) {
+                            shootMainStates(*main, *box, app.design(), shoot);
+                        }
                     }
                 }
             } else if (std::unique_ptr<QWidget> w = entry.create(app)) {
