@@ -46,36 +46,7 @@ ReadResult<BoxFileContents> parseBoxFile(std::string_view text) {
     in.integer(b.useQmsQes);
 
     // Lines 18 on are optional: each is read while the file holds more.
-    switch (b.boxType) {
-        case kClosedBox:
-            for (int i = 0; i < 4; ++i) {
-                in.optionalSkip();
-            }
-            break;
-        case kBassReflexBox:
-            in.optionalInteger(b.portCount);
-            in.optionalNumber(b.portDiameter);
-            in.optionalSkip();
-            in.optionalSkip();
-            break;
-        case kBandpass1Box:
-            in.optionalNumberOrText(b.frontPortCount);
-            in.optionalNumberOrText(b.frontPortDiameter);
-            in.optionalSkip();
-            in.optionalSkip();
-            break;
-        case kBandpass2Box:
-            in.optionalNumberOrText(b.frontPortCount);
-            in.optionalNumberOrText(b.frontPortDiameter);
-            in.optionalNumberOrText(b.rearPortCount);
-            in.optionalNumberOrText(b.rearPortDiameter);
-            break;
-        default:
-            break;  // no port block: the factors follow line 17
-    }
-    in.optionalNumber(b.portEndCorr);
-    in.optionalNumber(b.frontPortEndCorr);
-    in.optionalNumber(b.rearPortEndCorr);
+    readPortBlock(in, b.boxType, b.ports);
 
     if (in.failed()) {
         return Read::failed(*in.error());
@@ -106,20 +77,7 @@ BoxApplied applyBoxFile(Design& d, const BoxFileContents& b) {
     d.elemRe = b.elemRe;
     d.seriesRes = b.seriesRes;
     d.useQmsQes = b.useQmsQes;
-    auto set = [](auto& field, const auto& value) {
-        if (value) {
-            field = *value;
-        }
-    };
-    set(d.portCount, b.portCount);
-    set(d.portDiameter, b.portDiameter);
-    set(d.frontPortCount, b.frontPortCount);
-    set(d.frontPortDiameter, b.frontPortDiameter);
-    set(d.rearPortCount, b.rearPortCount);
-    set(d.rearPortDiameter, b.rearPortDiameter);
-    set(d.portEndCorr, b.portEndCorr);
-    set(d.frontPortEndCorr, b.frontPortEndCorr);
-    set(d.rearPortEndCorr, b.rearPortEndCorr);
+    applyPortBlock(d, b.ports);
 
     BoxApplied applied;
     applied.typeListIndex = (b.boxType >= kClosedBox && b.boxType <= kBandpass2Box)
@@ -166,27 +124,8 @@ std::vector<std::string> boxFileLines(const Design& d) {
     }
     lines.insert(lines.end(), {n(d.elemQms), n(d.elemQes), i(d.elemCount), i(d.isobaric),
                                n(d.elemRe), n(d.seriesRes), i(d.useQmsQes)});
-    switch (d.boxType) {
-        case kClosedBox:
-            lines.insert(lines.end(), {"", "", "", ""});
-            break;
-        case kBassReflexBox:
-            lines.insert(lines.end(), {i(d.portCount), n(d.portDiameter), "", ""});
-            break;
-        case kBandpass1Box:
-            lines.insert(lines.end(), {numberOrTextValue(d.frontPortCount),
-                                       numberOrTextValue(d.frontPortDiameter), "", ""});
-            break;
-        case kBandpass2Box:
-            lines.insert(
-                lines.end(),
-                {numberOrTextValue(d.frontPortCount), numberOrTextValue(d.frontPortDiameter),
-                 numberOrTextValue(d.rearPortCount), numberOrTextValue(d.rearPortDiameter)});
-            break;
-        default:
-            break;
-    }
-    lines.insert(lines.end(), {n(d.portEndCorr), n(d.frontPortEndCorr), n(d.rearPortEndCorr)});
+    const std::vector<std::string> ports = portBlockLines(d);
+    lines.insert(lines.end(), ports.begin(), ports.end());
     return lines;
 }
 

@@ -17,6 +17,7 @@
 
 #include "core/designstate.h"
 #include "core/textfile.h"
+#include "files/filevalues.h"
 #include "files/readresult.h"
 
 namespace kavelo {
@@ -38,11 +39,7 @@ struct BoxFileContents {
     float elemRe = 0, seriesRes = 0;
     Flag useQmsQes = kFalse;
     // Optional lines: absent values leave the design's values as they were.
-    std::optional<std::int16_t> portCount;                          // type 1
-    std::optional<float> portDiameter;                              // type 1
-    std::optional<NumberOrText> frontPortCount, frontPortDiameter;  // types 2, 3
-    std::optional<NumberOrText> rearPortCount, rearPortDiameter;    // type 3
-    std::optional<float> portEndCorr, frontPortEndCorr, rearPortEndCorr;
+    PortBlock ports;
 
     bool operator==(const BoxFileContents&) const = default;
 };

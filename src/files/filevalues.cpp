@@ -26,4 +26,79 @@ std::optional<std::string> numberOrTextRefusal(std::string_view what, const Numb
     return quotedTextRefusal(what, value.textValue());
 }
 
+void readPortBlock(FieldReader& in, int boxType, PortBlock& out) {
+    switch (boxType) {
+        case kClosedBox:
+            for (int i = 0; i < 4; ++i) {
+                in.optionalSkip();
+            }
+            break;
+        case kBassReflexBox:
+            in.optionalInteger(out.portCount);
+            in.optionalNumber(out.portDiameter);
+            in.optionalSkip();
+            in.optionalSkip();
+            break;
+        case kBandpass1Box:
+            in.optionalNumberOrText(out.frontPortCount);
+            in.optionalNumberOrText(out.frontPortDiameter);
+            in.optionalSkip();
+            in.optionalSkip();
+            break;
+        case kBandpass2Box:
+            in.optionalNumberOrText(out.frontPortCount);
+            in.optionalNumberOrText(out.frontPortDiameter);
+            in.optionalNumberOrText(out.rearPortCount);
+            in.optionalNumberOrText(out.rearPortDiameter);
+            break;
+        default:
+            break;  // no port block: the end corrections follow
+    }
+    in.optionalNumber(out.portEndCorr);
+    in.optionalNumber(out.frontPortEndCorr);
+    in.optionalNumber(out.rearPortEndCorr);
+}
+
+void applyPortBlock(Design& d, const PortBlock& block) {
+    auto set = [](auto& field, const auto& value) {
+        if (value) {
+            field = *value;
+        }
+    };
+    set(d.portCount, block.portCount);
+    set(d.portDiameter, block.portDiameter);
+    set(d.frontPortCount, block.frontPortCount);
+    set(d.frontPortDiameter, block.frontPortDiameter);
+    set(d.rearPortCount, block.rearPortCount);
+    set(d.rearPortDiameter, block.rearPortDiameter);
+    set(d.portEndCorr, block.portEndCorr);
+    set(d.frontPortEndCorr, block.frontPortEndCorr);
+    set(d.rearPortEndCorr, block.rearPortEndCorr);
+}
+
+std::vector<std::string> portBlockLines(const Design& d) {
+    const auto n = [](float v) { return fileNumber(v); };
+    std::vector<std::string> lines;
+    switch (d.boxType) {
+        case kClosedBox:
+            lines = {"", "", "", ""};
+            break;
+        case kBassReflexBox:
+            lines = {std::to_string(d.portCount), n(d.portDiameter), "", ""};
+            break;
+        case kBandpass1Box:
+            lines = {numberOrTextValue(d.frontPortCount), numberOrTextValue(d.frontPortDiameter),
+                     "", ""};
+            break;
+        case kBandpass2Box:
+            lines = {numberOrTextValue(d.frontPortCount), numberOrTextValue(d.frontPortDiameter),
+                     numberOrTextValue(d.rearPortCount), numberOrTextValue(d.rearPortDiameter)};
+            break;
+        default:
+            break;
+    }
+    lines.insert(lines.end(), {n(d.portEndCorr), n(d.frontPortEndCorr), n(d.rearPortEndCorr)});
+    return lines;
+}
+
 }  // namespace kavelo

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/designstate.h"
 #include "core/errors.h"
@@ -85,5 +86,31 @@ private:
     ValueReader& r_;
     std::optional<Error> error_;
 };
+
+/// The port block that the box and settings files share: four lines whose
+/// meaning depends on the box type (blank for a closed box, none for an
+/// unknown type), then the three end corrections. Files from older versions
+/// may end anywhere in it; absent values leave the design's values as they
+/// were.
+struct PortBlock {
+    std::optional<std::int16_t> portCount;                          // type 1
+    std::optional<float> portDiameter;                              // type 1
+    std::optional<NumberOrText> frontPortCount, frontPortDiameter;  // types 2, 3
+    std::optional<NumberOrText> rearPortCount, rearPortDiameter;    // type 3
+    std::optional<float> portEndCorr, frontPortEndCorr, rearPortEndCorr;
+
+    bool operator==(const PortBlock&) const = default;
+};
+
+/// Reads the port block of a box type, each value only while the file holds
+/// more.
+void readPortBlock(FieldReader& in, int boxType, PortBlock& out);
+
+/// Puts the values the block holds into the design.
+void applyPortBlock(Design& d, const PortBlock& block);
+
+/// The lines of the port block for the design's box type, end corrections
+/// included.
+std::vector<std::string> portBlockLines(const Design& d);
 
 }  // namespace kavelo

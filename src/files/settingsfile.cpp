@@ -33,36 +33,7 @@ Result<SettingsRecord> parseSettings(std::string_view text) {
     in.text(s.boxFilePath);
     in.text(s.elemFilePath);
 
-    switch (s.boxType) {
-        case kClosedBox:
-            for (int i = 0; i < 4; ++i) {
-                in.optionalSkip();
-            }
-            break;
-        case kBassReflexBox:
-            in.optionalInteger(s.portCount);
-            in.optionalNumber(s.portDiameter);
-            in.optionalSkip();
-            in.optionalSkip();
-            break;
-        case kBandpass1Box:
-            in.optionalNumberOrText(s.frontPortCount);
-            in.optionalNumberOrText(s.frontPortDiameter);
-            in.optionalSkip();
-            in.optionalSkip();
-            break;
-        case kBandpass2Box:
-            in.optionalNumberOrText(s.frontPortCount);
-            in.optionalNumberOrText(s.frontPortDiameter);
-            in.optionalNumberOrText(s.rearPortCount);
-            in.optionalNumberOrText(s.rearPortDiameter);
-            break;
-        default:
-            break;  // no port block
-    }
-    in.optionalNumber(s.portEndCorr);
-    in.optionalNumber(s.frontPortEndCorr);
-    in.optionalNumber(s.rearPortEndCorr);
+    readPortBlock(in, s.boxType, s.ports);
 
     if (in.failed()) {
         return *in.error();
@@ -94,20 +65,7 @@ void applySettingsRecord(Design& d, const SettingsRecord& s) {
     d.calcDirect = s.calcDirect;
     d.boxFilePath = s.boxFilePath;
     d.elemFilePath = s.elemFilePath;
-    auto set = [](auto& field, const auto& value) {
-        if (value) {
-            field = *value;
-        }
-    };
-    set(d.portCount, s.portCount);
-    set(d.portDiameter, s.portDiameter);
-    set(d.frontPortCount, s.frontPortCount);
-    set(d.frontPortDiameter, s.frontPortDiameter);
-    set(d.rearPortCount, s.rearPortCount);
-    set(d.rearPortDiameter, s.rearPortDiameter);
-    set(d.portEndCorr, s.portEndCorr);
-    set(d.frontPortEndCorr, s.frontPortEndCorr);
-    set(d.rearPortEndCorr, s.rearPortEndCorr);
+    applyPortBlock(d, s.ports);
 }
 
 SettingsRead readSettings(const std::string& path, Design& d) {
@@ -155,27 +113,8 @@ std::vector<std::string> settingsLines(const Design& d) {
         quotedValue(d.boxFilePath),
         quotedValue(d.elemFilePath),
     };
-    switch (d.boxType) {
-        case kClosedBox:
-            lines.insert(lines.end(), {"", "", "", ""});
-            break;
-        case kBassReflexBox:
-            lines.insert(lines.end(), {i(d.portCount), n(d.portDiameter), "", ""});
-            break;
-        case kBandpass1Box:
-            lines.insert(lines.end(), {numberOrTextValue(d.frontPortCount),
-                                       numberOrTextValue(d.frontPortDiameter), "", ""});
-            break;
-        case kBandpass2Box:
-            lines.insert(
-                lines.end(),
-                {numberOrTextValue(d.frontPortCount), numberOrTextValue(d.frontPortDiameter),
-                 numberOrTextValue(d.rearPortCount), numberOrTextValue(d.rearPortDiameter)});
-            break;
-        default:
-            break;
-    }
-    lines.insert(lines.end(), {n(d.portEndCorr), n(d.frontPortEndCorr), n(d.rearPortEndCorr)});
+    const std::vector<std::string> ports = portBlockLines(d);
+    lines.insert(lines.end(), ports.begin(), ports.end());
     return lines;
 }
 

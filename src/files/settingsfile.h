@@ -17,6 +17,7 @@
 #include "core/designstate.h"
 #include "core/errors.h"
 #include "core/textfile.h"
+#include "files/filevalues.h"
 
 namespace kavelo {
 
@@ -41,11 +42,7 @@ struct SettingsRecord {
     Flag calcDirect = kFalse;
     std::string boxFilePath, elemFilePath;
     // The port block, by box type.
-    std::optional<std::int16_t> portCount;                          // type 1
-    std::optional<float> portDiameter;                              // type 1
-    std::optional<NumberOrText> frontPortCount, frontPortDiameter;  // types 2, 3
-    std::optional<NumberOrText> rearPortCount, rearPortDiameter;    // type 3
-    std::optional<float> portEndCorr, frontPortEndCorr, rearPortEndCorr;
+    PortBlock ports;
 
     bool operator==(const SettingsRecord&) const = default;
 };
