@@ -42,10 +42,18 @@ void runCurve(benchmark::State& state, std::int16_t boxType) {
     }
 }
 
-void BM_CurveClosed(benchmark::State& s) { runCurve(s, kClosedBox); }
-void BM_CurveBassReflex(benchmark::State& s) { runCurve(s, kBassReflexBox); }
-void BM_CurveBandpass1(benchmark::State& s) { runCurve(s, kBandpass1Box); }
-void BM_CurveBandpass2(benchmark::State& s) { runCurve(s, kBandpass2Box); }
+void BM_CurveClosed(benchmark::State& s) {
+    runCurve(s, kClosedBox);
+}
+void BM_CurveBassReflex(benchmark::State& s) {
+    runCurve(s, kBassReflexBox);
+}
+void BM_CurveBandpass1(benchmark::State& s) {
+    runCurve(s, kBandpass1Box);
+}
+void BM_CurveBandpass2(benchmark::State& s) {
+    runCurve(s, kBandpass2Box);
+}
 
 void BM_WholeRecalculation(benchmark::State& state) {
     setDecimalSeparator(',');

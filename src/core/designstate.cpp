@@ -120,11 +120,16 @@ void saveCurve(Design& d) {
 
 std::string boxTypeName(int boxType) {
     switch (boxType) {
-        case kClosedBox: return "Sluten";
-        case kBassReflexBox: return "Basreflex";
-        case kBandpass1Box: return "Bandpass 1";
-        case kBandpass2Box: return "Bandpass 2";
-        default: return "";
+        case kClosedBox:
+            return "Sluten";
+        case kBassReflexBox:
+            return "Basreflex";
+        case kBandpass1Box:
+            return "Bandpass 1";
+        case kBandpass2Box:
+            return "Bandpass 2";
+        default:
+            return "";
     }
 }
 

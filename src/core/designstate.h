@@ -16,8 +16,12 @@ namespace kavelo {
 using Flag = std::int16_t;
 inline constexpr Flag kTrue = -1;
 inline constexpr Flag kFalse = 0;
-inline bool isSet(Flag f) { return f != 0; }
-inline Flag toFlag(bool b) { return b ? kTrue : kFalse; }
+inline bool isSet(Flag f) {
+    return f != 0;
+}
+inline Flag toFlag(bool b) {
+    return b ? kTrue : kFalse;
+}
 
 /// A value that holds either a number or the text the user typed for it (a
 /// decimal number written with the user's separator). Empty at start.

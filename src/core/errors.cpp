@@ -10,17 +10,28 @@ std::string Error::bracketed() const {
 
 std::string errorDescription(int number) {
     switch (static_cast<ErrorCode>(number)) {
-        case ErrorCode::InvalidArgument: return "Ogiltigt proceduranrop eller argument";
-        case ErrorCode::Overflow: return "Spill";
-        case ErrorCode::DivisionByZero: return "Division med noll";
-        case ErrorCode::TypeMismatch: return "Typerna stämmer inte överens";
-        case ErrorCode::FileNotFound: return "Filen hittades inte";
-        case ErrorCode::DeviceIoError: return "I/O-fel på enheten";
-        case ErrorCode::DiskFull: return "Disken är full";
-        case ErrorCode::InputPastEnd: return "Indata efter filslut";
-        case ErrorCode::PermissionDenied: return "Åtkomst nekad";
-        case ErrorCode::PathFileAccessError: return "Fel vid åtkomst av sökväg/fil";
-        case ErrorCode::PathNotFound: return "Sökvägen hittades inte";
+        case ErrorCode::InvalidArgument:
+            return "Ogiltigt proceduranrop eller argument";
+        case ErrorCode::Overflow:
+            return "Spill";
+        case ErrorCode::DivisionByZero:
+            return "Division med noll";
+        case ErrorCode::TypeMismatch:
+            return "Typerna stämmer inte överens";
+        case ErrorCode::FileNotFound:
+            return "Filen hittades inte";
+        case ErrorCode::DeviceIoError:
+            return "I/O-fel på enheten";
+        case ErrorCode::DiskFull:
+            return "Disken är full";
+        case ErrorCode::InputPastEnd:
+            return "Indata efter filslut";
+        case ErrorCode::PermissionDenied:
+            return "Åtkomst nekad";
+        case ErrorCode::PathFileAccessError:
+            return "Fel vid åtkomst av sökväg/fil";
+        case ErrorCode::PathNotFound:
+            return "Sökvägen hittades inte";
     }
     return "Programdefinierat fel";
 }
@@ -32,16 +43,22 @@ Error makeError(ErrorCode code) {
 
 Error errorFromErrno(int systemError) {
     switch (systemError) {
-        case ENOENT: return makeError(ErrorCode::FileNotFound);
-        case ENOTDIR: return makeError(ErrorCode::PathNotFound);
+        case ENOENT:
+            return makeError(ErrorCode::FileNotFound);
+        case ENOTDIR:
+            return makeError(ErrorCode::PathNotFound);
         case EACCES:
         case EPERM:
         case EROFS:
-        case EBUSY: return makeError(ErrorCode::PermissionDenied);
+        case EBUSY:
+            return makeError(ErrorCode::PermissionDenied);
         case ENOSPC:
-        case EDQUOT: return makeError(ErrorCode::DiskFull);
-        case EIO: return makeError(ErrorCode::DeviceIoError);
-        default: return makeError(ErrorCode::PathFileAccessError);
+        case EDQUOT:
+            return makeError(ErrorCode::DiskFull);
+        case EIO:
+            return makeError(ErrorCode::DeviceIoError);
+        default:
+            return makeError(ErrorCode::PathFileAccessError);
     }
 }
 

@@ -8,14 +8,14 @@ namespace kavelo {
 
 /// Error numbers of the catalogue.
 enum class ErrorCode : int {
-    InvalidArgument = 5,     // a logarithm or root of a bad value
-    Overflow = 6,            // a non-finite or too large result
+    InvalidArgument = 5,  // a logarithm or root of a bad value
+    Overflow = 6,         // a non-finite or too large result
     DivisionByZero = 11,
-    TypeMismatch = 13,       // a text that is not a number
+    TypeMismatch = 13,  // a text that is not a number
     FileNotFound = 53,
     DeviceIoError = 57,
     DiskFull = 61,
-    InputPastEnd = 62,       // fewer values in a file than expected
+    InputPastEnd = 62,  // fewer values in a file than expected
     PermissionDenied = 70,
     PathFileAccessError = 75,
     PathNotFound = 76,
@@ -53,7 +53,7 @@ namespace kavelo {
 template <typename T>
 class Result {
 public:
-    Result(T value) : v_(std::move(value)) {}  // NOLINT: implicit by design
+    Result(T value) : v_(std::move(value)) {}      // NOLINT: implicit by design
     Result(Error error) : v_(std::move(error)) {}  // NOLINT: implicit by design
 
     bool ok() const { return std::holds_alternative<T>(v_); }

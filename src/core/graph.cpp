@@ -14,8 +14,8 @@ constexpr double kPlotWidth = kGraphRight - kGraphLeft;
 constexpr double kPlotHeight = kGraphBottom - kGraphTop;
 
 // Labels of the vertical grid lines, by line (20, 30, … 100, then 200 Hz).
-constexpr std::array<std::string_view, 10> kFrequencyLabels = {
-    "20", "30", "40", "50", "60", "", "80", "", "100", "200"};
+constexpr std::array<std::string_view, 10> kFrequencyLabels = {"20", "30", "40", "50",  "60",
+                                                               "",   "80", "",   "100", "200"};
 
 }  // namespace
 
@@ -23,7 +23,9 @@ double frequencyX(double frequencyHz) {
     return kGraphLeft + kPlotWidth * std::log10(frequencyHz / 20.0);
 }
 
-double levelY(double levelDb) { return kGraphTop + (10.0 - levelDb) * kPlotHeight / 40.0; }
+double levelY(double levelDb) {
+    return kGraphTop + (10.0 - levelDb) * kPlotHeight / 40.0;
+}
 
 CanvasPoint mapPoint(double frequencyHz, double levelDb) {
     return {frequencyX(frequencyHz), levelY(levelDb)};

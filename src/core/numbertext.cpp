@@ -28,8 +28,8 @@ Decimal shortestDecimal(T value) {
     }
     d.negative = std::signbit(value);
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const auto e = text.find('e');
     for (char c : text.substr(0, e)) {
@@ -126,10 +126,10 @@ std::string plainFromDecimal(Decimal d, int significant, int sciFrom, char sep) 
 }
 
 struct PatternShape {
-    int intZeros = 0;       // mandatory digits before the point
+    int intZeros = 0;  // mandatory digits before the point
     bool hasPoint = false;
-    int decimals = 0;       // digits after the point
-    int decimalZeros = 0;   // of which mandatory (the leading ones)
+    int decimals = 0;      // digits after the point
+    int decimalZeros = 0;  // of which mandatory (the leading ones)
 };
 
 PatternShape shapeOf(std::string_view pattern) {
@@ -179,9 +179,13 @@ T roundedValue(T value, std::string_view pattern) {
 
 }  // namespace
 
-char decimalSeparator() { return g_separator; }
+char decimalSeparator() {
+    return g_separator;
+}
 
-void setDecimalSeparator(char separator) { g_separator = separator; }
+void setDecimalSeparator(char separator) {
+    g_separator = separator;
+}
 
 std::optional<double> parseNumberWith(std::string_view text, char separator) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };

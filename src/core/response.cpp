@@ -25,8 +25,7 @@ constexpr Pen kNormalPen{1, kBlack};
 /// closed box) with volume v per element (litres) and loss Q ql.
 class VentedBox {
 public:
-    VentedBox(double fs, double qts, double vas, double fb, double v, double ql,
-              CheckedMath& m)
+    VentedBox(double fs, double qts, double vas, double fb, double v, double ql, CheckedMath& m)
         : fs_(fs) {
         t_ = m.div(fb, fs) * m.div(fb, fs);
         const double fbQl = m.div(fb, fs * ql);
@@ -106,9 +105,9 @@ private:
 
 /// How a curve treats levels near -3 dB.
 struct Window3db {
-    double low, high;     // strict window
-    bool updateCaption;   // the current curve's label
-    bool mark;            // draw such points at -30 dB
+    double low, high;    // strict window
+    bool updateCaption;  // the current curve's label
+    bool mark;           // draw such points at -30 dB
 };
 
 /// Computes and draws one curve; stops at the first numeric failure, keeping
@@ -153,6 +152,20 @@ std::vector<CurvePoint> drawCurve(const Box& box, CheckedMath& m, Canvas& canvas
     }
     canvas.setPen(kNormalPen);
     return points;
+}
+
+/// A curve without -3 dB treatment (the bandpass curves).
+constexpr Window3db kNo3dbWindow{0, 0, false, false};
+
+/// Draws the curve of a box whose setup succeeded; nothing after a failure.
+template <typename Box>
+std::vector<CurvePoint> drawIfSound(const Box& box, CheckedMath& m, Canvas& canvas, Pen pen,
+                                    const Window3db& window) {
+    if (m.failed()) {
+        return {};
+    }
+    std::string caption;
+    return drawCurve(box, m, canvas, pen, window, caption);
 }
 
 double perElement(double volume, int count, Flag isobaric, CheckedMath& m) {
@@ -279,12 +292,7 @@ ResponseResult computeBandpass1(const Design& d, const CurveOptions& options, Ca
         r.rearQtc = static_cast<float>(roundToPattern(qtc, "#.###"));
         r.lowTuningFieldText = plainText(*r.rearQtc);
         const Bandpass1Box box(fs, d.elemQts, d.elemVas, d.frontTuning, vr, vf, m);
-        if (m.failed()) {
-            return;
-        }
-        std::string unused;
-        r.currentPoints =
-            drawCurve(box, m, canvas, kCurrentPen, {0, 0, false, false}, unused);
+        r.currentPoints = drawIfSound(box, m, canvas, kCurrentPen, kNo3dbWindow);
     });
 }
 
@@ -296,23 +304,21 @@ ResponseResult computeBandpass2(const Design& d, const CurveOptions& options, Ca
         }
         const double vf = perElement(d.frontVolume, d.elemCount, d.isobaric, m);
         const double vr = perElement(d.rearVolume, d.elemCount, d.isobaric, m);
-        const Bandpass2Box box(d.elemFs, d.elemQts, d.elemVas, d.frontTuning, d.rearTuning, vr,
-                               vf, m);
-        if (m.failed()) {
-            return;
-        }
-        std::string unused;
-        r.currentPoints =
-            drawCurve(box, m, canvas, kCurrentPen, {0, 0, false, false}, unused);
+        const Bandpass2Box box(d.elemFs, d.elemQts, d.elemVas, d.frontTuning, d.rearTuning, vr, vf,
+                               m);
+        r.currentPoints = drawIfSound(box, m, canvas, kCurrentPen, kNo3dbWindow);
     });
 }
 
 ResponseResult computeResponse(const Design& d, const CurveOptions& options, Canvas& canvas,
                                const BoxFieldTexts& fields) {
     switch (d.boxType) {
-        case kBandpass1Box: return computeBandpass1(d, options, canvas, fields);
-        case kBandpass2Box: return computeBandpass2(d, options, canvas, fields);
-        default: return computeClosedReflex(d, options, canvas, fields);
+        case kBandpass1Box:
+            return computeBandpass1(d, options, canvas, fields);
+        case kBandpass2Box:
+            return computeBandpass2(d, options, canvas, fields);
+        default:
+            return computeClosedReflex(d, options, canvas, fields);
     }
 }
 
@@ -320,7 +326,6 @@ Result<std::vector<CurvePoint>> drawSavedCurve(const Design& d, const CurveOptio
                                                Canvas& canvas) {
     CheckedMath m;
     std::vector<CurvePoint> points;
-    std::string unusedCaption;
     const double fs = d.savedFs;
     const double qts = d.savedQts;
     const double vas = d.savedVas;
@@ -330,30 +335,20 @@ Result<std::vector<CurvePoint>> drawSavedCurve(const Design& d, const CurveOptio
             const double fb = d.savedBoxType == kClosedBox ? 0 : d.savedTuning;
             const double v = perElement(d.savedVolume, d.savedElemCount, d.savedIsobaric, m);
             const VentedBox box(fs, qts, vas, fb, v, kSavedLossQ, m);
-            if (!m.failed()) {
-                points = drawCurve(box, m, canvas, kSavedPen,
-                                   {-3.4, -2.6, false, options.locate3db}, unusedCaption);
-            }
+            points = drawIfSound(box, m, canvas, kSavedPen, {-3.4, -2.6, false, options.locate3db});
             break;
         }
         case kBandpass1Box:
         case kBandpass2Box: {
-            const double vf =
-                perElement(d.savedFrontVolume, d.savedElemCount, d.savedIsobaric, m);
+            const double vf = perElement(d.savedFrontVolume, d.savedElemCount, d.savedIsobaric, m);
             const double vr = perElement(d.savedRearVolume, d.savedElemCount, d.savedIsobaric, m);
             if (d.savedBoxType == kBandpass1Box) {
                 const Bandpass1Box box(fs, qts, vas, d.savedFrontTuning, vr, vf, m);
-                if (!m.failed()) {
-                    points = drawCurve(box, m, canvas, kSavedPen, {0, 0, false, false},
-                                       unusedCaption);
-                }
+                points = drawIfSound(box, m, canvas, kSavedPen, kNo3dbWindow);
             } else {
-                const Bandpass2Box box(fs, qts, vas, d.savedFrontTuning, d.savedRearTuning, vr,
-                                       vf, m);
-                if (!m.failed()) {
-                    points = drawCurve(box, m, canvas, kSavedPen, {0, 0, false, false},
-                                       unusedCaption);
-                }
+                const Bandpass2Box box(fs, qts, vas, d.savedFrontTuning, d.savedRearTuning, vr, vf,
+                                       m);
+                points = drawIfSound(box, m, canvas, kSavedPen, kNo3dbWindow);
             }
             break;
         }

@@ -17,16 +17,16 @@ namespace kavelo {
 
 /// The main window's check boxes that steer a run.
 struct CurveOptions {
-    bool showCurrent = true;   // "Aktuell"
-    bool showSaved = false;    // "Sparad"
-    bool locate3db = false;    // "Lokalisera -3dB"
+    bool showCurrent = true;  // "Aktuell"
+    bool showSaved = false;   // "Sparad"
+    bool locate3db = false;   // "Lokalisera -3dB"
 };
 
 /// One computed point of a curve.
 struct CurvePoint {
     int frequencyHz = 0;
-    double levelDb = 0;    // limited to +10 … -30 dB
-    bool marked = false;   // drawn at -30 dB to mark the -3 dB point
+    double levelDb = 0;   // limited to +10 … -30 dB
+    bool marked = false;  // drawn at -30 dB to mark the -3 dB point
 };
 
 /// The 124 frequencies every curve is computed at: 10 … 100 Hz in steps of 1,
@@ -35,9 +35,9 @@ const std::vector<int>& curveFrequencies();
 
 /// Everything a run leaves behind besides the drawing.
 struct ResponseResult {
-    std::vector<CurvePoint> currentPoints;  // empty when not drawn
-    std::vector<CurvePoint> savedPoints;    // empty when not drawn
-    std::string caption3db = "---";         // lbl3db
+    std::vector<CurvePoint> currentPoints;          // empty when not drawn
+    std::vector<CurvePoint> savedPoints;            // empty when not drawn
+    std::string caption3db = "---";                 // lbl3db
     std::optional<std::string> tuningFieldText;     // closed box: its Qtc, "#.###"
     std::optional<float> closedQtc;                 // that text read back
     std::optional<std::string> lowTuningFieldText;  // bandpass 1: the rear Qtc

@@ -32,9 +32,9 @@ Result<PortPart> chamberWithPort(const char* chamber, float volume, const Number
     }
     PortPart part;
     part.length = NumberOrText::text(formatPattern(length.value(), "#.#"));
-    part.text = std::string(chamber) + ", Volym: " + plainText(volume) + " liter.   Port: " +
-                count.displayText() + " st  ø" + diameter.displayText() + " x " +
-                part.length.displayText() + "cm (" + plainText(tuning) + " Hz)";
+    part.text = std::string(chamber) + ", Volym: " + plainText(volume) +
+                " liter.   Port: " + count.displayText() + " st  ø" + diameter.displayText() +
+                " x " + part.length.displayText() + "cm (" + plainText(tuning) + " Hz)";
     return part;
 }
 
@@ -72,9 +72,10 @@ QtcVerdict closedBoxVerdict(float q) {
     static const std::string kGood =
         "Du har lyckats bra med lådans Qtc. Är lådvolymen acceptabel tror jag du blir nöjd!";
     if (q < 0.55f) {
-        return {"Lådans Qtc är lågt. Du kan få problem med tunn basåtergivning. Minska gärna "
-                "lådvolymen!",
-                std::nullopt};
+        return {
+            "Lådans Qtc är lågt. Du kan få problem med tunn basåtergivning. Minska gärna "
+            "lådvolymen!",
+            std::nullopt};
     }
     if (q < 0.62f) {
         return {"Qtc är ganska bra med inte perfekt. Om du vill kan du minska lådvolymen något!",
@@ -93,9 +94,10 @@ QtcVerdict closedBoxVerdict(float q) {
         return {kGood, std::nullopt};
     }
     if (q <= 1.0f) {
-        return {"Lådans Qtc i detta fall anses vara rimligt av vissa, men kan få problem med "
-                "transienter.",
-                std::nullopt};
+        return {
+            "Lådans Qtc i detta fall anses vara rimligt av vissa, men kan få problem med "
+            "transienter.",
+            std::nullopt};
     }
     if (q <= 1.2f) {
         return {"Du bör öka lådvolymen då lådans Qtc är lite väl högt.", std::nullopt};
@@ -155,9 +157,10 @@ SummaryResult updateSummary(const Design& d, const BoxFieldTexts& fields) {
                 return fail(length.error());
             }
             s.portLength = length.value();
-            s.text = "Volym: " + plainText(d.boxVolume) + " liter.   Port: " +
-                     std::to_string(d.portCount) + " st  ø" + plainText(d.portDiameter) + " x " +
-                     plainText(length.value()) + "cm (" + plainText(d.boxTuning) + " Hz)";
+            s.text = "Volym: " + plainText(d.boxVolume) +
+                     " liter.   Port: " + std::to_string(d.portCount) + " st  ø" +
+                     plainText(d.portDiameter) + " x " + plainText(length.value()) + "cm (" +
+                     plainText(d.boxTuning) + " Hz)";
             return s;
         }
         case kBandpass1Box:
@@ -174,13 +177,13 @@ SummaryResult updateSummary(const Design& d, const BoxFieldTexts& fields) {
                 if (!q.empty() && q.front() == decimalSeparator()) {
                     q.insert(q.begin(), '0');
                 }
-                s.text = front.value().text + kCrLf + "Bakre kammare, Volym: " +
-                         plainText(d.rearVolume) + " liter.   System-Q: " + q;
+                s.text = front.value().text + kCrLf +
+                         "Bakre kammare, Volym: " + plainText(d.rearVolume) +
+                         " liter.   System-Q: " + q;
                 return s;
             }
-            const auto rear =
-                chamberWithPort("Bakre kammare", d.rearVolume, d.rearPortCount,
-                                d.rearPortDiameter, d.rearTuning, d.rearPortEndCorr);
+            const auto rear = chamberWithPort("Bakre kammare", d.rearVolume, d.rearPortCount,
+                                              d.rearPortDiameter, d.rearTuning, d.rearPortEndCorr);
             if (!rear) {
                 return fail(rear.error());
             }

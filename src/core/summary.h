@@ -26,10 +26,10 @@ BoxFieldTexts defaultFieldTexts(const Design& d);
 struct SummaryResult {
     std::string text;  // lines separated by CR LF
     Rgb colour = kDarkRed;
-    std::optional<float> closedQtc;  // rounded Qtc (two of the verdicts)
+    std::optional<float> closedQtc;   // rounded Qtc (two of the verdicts)
     std::optional<float> portLength;  // cm, bass reflex
     std::optional<NumberOrText> frontPortLength, rearPortLength;  // bandpass
-    std::optional<Rgb> tuningFieldColour, volumeFieldColour;     // bass reflex
+    std::optional<Rgb> tuningFieldColour, volumeFieldColour;      // bass reflex
     std::optional<Error> error;  // the line then reads "Ett fel uppstod. …"
 };
 

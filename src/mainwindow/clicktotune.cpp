@@ -9,7 +9,9 @@ namespace kavelo {
 namespace {
 
 /// A number rounded to a whole number, as limits read from a field are.
-double whole(double v) { return roundToPattern(v, "#"); }
+double whole(double v) {
+    return roundToPattern(v, "#");
+}
 
 }  // namespace
 
@@ -72,10 +74,14 @@ ClickOutcome clickToTune(const Design& d, std::string_view frequencyText,
 std::vector<TuningMarker> tuningMarkers(const Design& d) {
     auto marker = [](float f) { return TuningMarker{f, formatPattern(f, "#")}; };
     switch (d.boxType) {
-        case kBassReflexBox: return {marker(d.boxTuning)};
-        case kBandpass1Box: return {marker(d.frontTuning)};
-        case kBandpass2Box: return {marker(d.frontTuning), marker(d.rearTuning)};
-        default: return {};
+        case kBassReflexBox:
+            return {marker(d.boxTuning)};
+        case kBandpass1Box:
+            return {marker(d.frontTuning)};
+        case kBandpass2Box:
+            return {marker(d.frontTuning), marker(d.rearTuning)};
+        default:
+            return {};
     }
 }
 

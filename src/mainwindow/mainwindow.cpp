@@ -22,7 +22,9 @@ namespace kavelo {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 /// The summary line's text for a label: its CR LF line breaks as new lines.
 QString labelText(const std::string& text) {
@@ -53,8 +55,8 @@ MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
                    Qt::WindowCloseButtonHint);
 
     ui_->graph->setDisplayList(&displayList_);
-    ui_->lab->setMinimumHeight(3 * ui_->lab->fontMetrics().lineSpacing() +
-                               2 * ui_->lab->margin() + 2 * ui_->lab->frameWidth());
+    ui_->lab->setMinimumHeight(3 * ui_->lab->fontMetrics().lineSpacing() + 2 * ui_->lab->margin() +
+                               2 * ui_->lab->frameWidth());
     ui_->lab->installEventFilter(this);
     ui_->showAcheck->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(192, 0, 0); }"));
     ui_->showBcheck->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(0, 0, 192); }"));
@@ -92,8 +94,8 @@ MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
 
     // Creation: the creation values, then the stored design (or the default
     // box when an element was opened before this window existed).
-    for (QMenu* menu : {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv,
-                        ui_->menuHjalp}) {
+    for (QMenu* menu :
+         {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv, ui_->menuHjalp}) {
         menu->setEnabled(false);
     }
     DiagramCaptions captions;
@@ -107,8 +109,8 @@ MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
         applyDefaultBassReflexBox(design_);
         box_.fillFromDesign();
     }
-    for (QMenu* menu : {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv,
-                        ui_->menuHjalp}) {
+    for (QMenu* menu :
+         {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv, ui_->menuHjalp}) {
         menu->setEnabled(true);
     }
     if (!box_.hasTypeSelection()) {
@@ -120,7 +122,9 @@ MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
     setFixedSize(sizeHint());
 }
 
-MainWindow::~MainWindow() { host_.setTarget(nullptr); }
+MainWindow::~MainWindow() {
+    host_.setTarget(nullptr);
+}
 
 void MainWindow::connectCommands() {
     auto on = [this](QAction* action, auto slot) {
@@ -139,10 +143,10 @@ void MainWindow::connectCommands() {
 
     // Commands whose windows this version does not have yet.
     for (QAction* action :
-         {ui_->cmdöppna, ui_->mnuHamtaLada, ui_->cmdspara, ui_->mnuSparaLada,
-          ui_->mnuSparaLadaSom, ui_->cmdskrivut, ui_->cmdsök, ui_->mnuHamtaElement, ui_->cmdbas,
-          ui_->mnuVisaParametrar, ui_->mnuQvarde, ui_->cmdrör, ui_->mnuBasreflexror,
-          ui_->cmdförslag, ui_->mnuLadforslag, ui_->cmdlådmått}) {
+         {ui_->cmdöppna, ui_->mnuHamtaLada, ui_->cmdspara, ui_->mnuSparaLada, ui_->mnuSparaLadaSom,
+          ui_->cmdskrivut, ui_->cmdsök, ui_->mnuHamtaElement, ui_->cmdbas, ui_->mnuVisaParametrar,
+          ui_->mnuQvarde, ui_->cmdrör, ui_->mnuBasreflexror, ui_->cmdförslag, ui_->mnuLadforslag,
+          ui_->cmdlådmått}) {
         action->setEnabled(false);
     }
 
@@ -161,8 +165,8 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::applySettings() {
-    if (design_.boxType < kClosedBox || design_.boxType > kBandpass2Box ||
-        design_.elemCount < 1 || design_.elemCount > 9) {
+    if (design_.boxType < kClosedBox || design_.boxType > kBandpass2Box || design_.elemCount < 1 ||
+        design_.elemCount > 9) {
         messages_.warn(this, QStringLiteral("Ett fel uppstod vid uppdatering av datafält.\n") +
                                  qs(makeError(ErrorCode::InvalidArgument).bracketed()));
         return;
@@ -220,7 +224,9 @@ void MainWindow::refreshDiagramTitle() {
     ui_->graph->setCaptions(captions);
 }
 
-bool MainWindow::canOpenTool(BoxTool tool) const { return tool == BoxTool::Box; }
+bool MainWindow::canOpenTool(BoxTool tool) const {
+    return tool == BoxTool::Box;
+}
 
 void MainWindow::openTool(BoxTool tool) {
     if (tool == BoxTool::Box) {
@@ -228,16 +234,18 @@ void MainWindow::openTool(BoxTool tool) {
     }
 }
 
-void MainWindow::showHelp(int topic) { shell_.showHelp(this, topic); }
+void MainWindow::showHelp(int topic) {
+    shell_.showHelp(this, topic);
+}
 
 void MainWindow::updateCaptions() {
     ui_->graph->setCaptions({qs(diagramTitle(design_)), qs(diagramSubtitle(design_))});
 }
 
 void MainWindow::setTitle() {
-    setWindowTitle(design_.boxFilePath.empty() ? QStringLiteral("Kavelo - Namnlös..")
-                                               : QStringLiteral("Kavelo - ") +
-                                                     qs(design_.boxFilePath));
+    setWindowTitle(design_.boxFilePath.empty()
+                       ? QStringLiteral("Kavelo - Namnlös..")
+                       : QStringLiteral("Kavelo - ") + qs(design_.boxFilePath));
 }
 
 void MainWindow::addRecentElement(const QString& path) {
@@ -265,8 +273,9 @@ void MainWindow::openRecentElement(int k) {
         return;
     }
     if (!read.ok()) {
-        messages_.warn(this, QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: %1")
-                                 .arg(read.error.number));
+        messages_.warn(
+            this,
+            QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: %1").arg(read.error.number));
         return;
     }
     design_.elemFilePath = path;
@@ -334,17 +343,22 @@ void MainWindow::clickInDiagram(QPointF logical, Qt::MouseButton button) {
                                                           : ClickButton::Other;
     const ClickOutcome outcome =
         clickToTune(design_, ui_->freqlabel->text().toStdString(),
-                    ui_->levellabel->text().toStdString(), which,
-                    plainText(design_.rearTuning));
+                    ui_->levellabel->text().toStdString(), which, plainText(design_.rearTuning));
     if (outcome.message) {
         messages_.warn(this, qs(*outcome.message));
         return;
     }
     if (outcome.field) {
         switch (*outcome.field) {
-            case TuningField::BoxTuning: design_.boxTuning = outcome.value; break;
-            case TuningField::FrontTuning: design_.frontTuning = outcome.value; break;
-            case TuningField::RearTuning: design_.rearTuning = outcome.value; break;
+            case TuningField::BoxTuning:
+                design_.boxTuning = outcome.value;
+                break;
+            case TuningField::FrontTuning:
+                design_.frontTuning = outcome.value;
+                break;
+            case TuningField::RearTuning:
+                design_.rearTuning = outcome.value;
+                break;
         }
         box_.fillFromDesign();
         recalculate();

@@ -16,7 +16,9 @@ constexpr double kTextHeight = 165;
 // One unit of pen width in logical units.
 constexpr double kPenUnit = 12;
 
-QColor toColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor toColor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QPen toPen(const Pen& p, double scale) {
     QPen pen(toColor(p.colour));
@@ -29,8 +31,7 @@ QPen toPen(const Pen& p, double scale) {
 }  // namespace
 
 QRectF diagramRect(const QRectF& bounds) {
-    const double scale =
-        std::min(bounds.width() / kCanvasWidth, bounds.height() / kCanvasHeight);
+    const double scale = std::min(bounds.width() / kCanvasWidth, bounds.height() / kCanvasHeight);
     const QSizeF size(kCanvasWidth * scale, kCanvasHeight * scale);
     return QRectF(bounds.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }

@@ -29,8 +29,7 @@ TEST(CheckedMathTest, RemembersTheFirstFailureAndNeverYieldsInfOrNan) {
         {"root of negative", [](CheckedMath& m) { return m.sqrt(-4); }, 5},
         {"fractional power of negative", [](CheckedMath& m) { return m.pow(-2, 0.32); }, 5},
         {"overflow", [](CheckedMath& m) { return m.finite(1e308 * 10); }, 6},
-        {"first failure wins",
-         [](CheckedMath& m) { return m.div(1, 0) + m.log10(-1); }, 11},
+        {"first failure wins", [](CheckedMath& m) { return m.div(1, 0) + m.log10(-1); }, 11},
     };
     for (const auto& c : cases) {
         CheckedMath m;

@@ -27,7 +27,7 @@ TEST(GraphTest, MapsTheCornersOfThePlot) {
 }
 
 TEST(GraphTest, GridLabelsRelativeOrAbsolute) {
-    const std::vector<std::string> relative = {" 10 ", " 6 ",   " 2 ",   "-2 ",   "-6 ", "-10 ",
+    const std::vector<std::string> relative = {" 10 ", " 6 ",  " 2 ",  "-2 ",  "-6 ", "-10 ",
                                                "-14 ", "-18 ", "-22 ", "-26 ", "-30 "};
     const std::vector<std::string> absolute = {" 99 ", " 95 ", " 91 ", " 87 ", " 83 ", " 79 ",
                                                " 75 ", " 71 ", " 67 ", " 63 ", " 59 "};

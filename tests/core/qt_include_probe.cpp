@@ -2,4 +2,6 @@
 // kavelo_core has no Qt on its include path.
 #include <QString>
 
-int main() { return QString().size(); }
+int main() {
+    return QString().size();
+}

@@ -64,8 +64,7 @@ TEST_F(ResponseTest, ClosedBoxWorkedExample) {
     EXPECT_NEAR(levelAt(r.currentPoints, 45), -2.82, 0.01);
     ASSERT_TRUE(r.summary.has_value());
     EXPECT_EQ(r.summary->text.find("(Qtc = ,827)"), r.summary->text.find("(Qtc"));
-    EXPECT_NE(r.summary->text.find("Den akusktiska volymen (Vab) är 60 liter."),
-              std::string::npos);
+    EXPECT_NE(r.summary->text.find("Den akusktiska volymen (Vab) är 60 liter."), std::string::npos);
 
     Design applied = d;
     applyResponse(applied, r);
@@ -141,9 +140,8 @@ TEST_F(ResponseTest, ElementCountAndIsobaricVolumeRules) {
         int count;
         Flag isobaric;
         float volume;  // giving the same volume per element as 50 l, one element
-    } cases[] = {{"two elements", 2, kFalse, 100},
-                 {"isobaric", 1, kTrue, 25},
-                 {"both", 2, kTrue, 50}};
+    } cases[] = {
+        {"two elements", 2, kFalse, 100}, {"isobaric", 1, kTrue, 25}, {"both", 2, kTrue, 50}};
     for (const auto& c : cases) {
         d.elemCount = static_cast<std::int16_t>(c.count);
         d.isobaric = c.isobaric;

@@ -35,8 +35,9 @@ TEST_F(SummaryTest, QtcVerdictBoundaries) {
         {0.7301f, "Du har lyckats bra", std::nullopt},
         {0.8f, "Du har lyckats bra", std::nullopt},
         {0.8001f, "Lådans Qtc i detta fall", std::nullopt},
-        {1.0f, "Lådans Qtc i detta fall anses vara rimligt av vissa, men kan få problem med "
-               "transienter.",
+        {1.0f,
+         "Lådans Qtc i detta fall anses vara rimligt av vissa, men kan få problem med "
+         "transienter.",
          std::nullopt},
         {1.2f, "Du bör öka lådvolymen", std::nullopt},
         {1.4f, "Ett så högt Qtc som 1,4 utmärker sig", 1.4f},
@@ -116,8 +117,7 @@ TEST_F(SummaryTest, TuningColourBoundariesAreRed) {
     } cases[] = {{27.6f, kRed}, {27.61f, kBlack}, {32.39f, kBlack}, {32.4f, kRed}};
     for (const auto& c : cases) {
         d.boxTuning = c.tuning;
-        EXPECT_EQ(updateSummary(d, defaultFieldTexts(d)).tuningFieldColour, c.colour)
-            << c.tuning;
+        EXPECT_EQ(updateSummary(d, defaultFieldTexts(d)).tuningFieldColour, c.colour) << c.tuning;
     }
 }
 
@@ -130,8 +130,8 @@ TEST_F(SummaryTest, VolumeColourOutsideTheElementsRange) {
         float volume;
         int count;
         Rgb colour;
-    } cases[] = {{19.9f, 1, kRed}, {20, 1, kBlack}, {100, 1, kBlack}, {100.5f, 1, kRed},
-                 {150, 2, kBlack}, {39, 2, kRed}};
+    } cases[] = {{19.9f, 1, kRed},  {20, 1, kBlack},  {100, 1, kBlack},
+                 {100.5f, 1, kRed}, {150, 2, kBlack}, {39, 2, kRed}};
     for (const auto& c : cases) {
         d.boxVolume = c.volume;
         d.elemCount = static_cast<std::int16_t>(c.count);

@@ -42,8 +42,7 @@ TEST_F(ClickToTuneTest, LimitsByBoxTypeAndButton) {
         {"reflex just below 121", kBassReflexBox, ClickButton::Left, "120,9",
          TuningField::BoxTuning},
         {"reflex at 5", kBassReflexBox, ClickButton::Left, "5,", std::nullopt},
-        {"bandpass 1 at 179", kBandpass1Box, ClickButton::Right, "179,",
-         TuningField::FrontTuning},
+        {"bandpass 1 at 179", kBandpass1Box, ClickButton::Right, "179,", TuningField::FrontTuning},
         {"bandpass 1 at 180", kBandpass1Box, ClickButton::Left, "180,", std::nullopt},
         {"bandpass 2 left below high", kBandpass2Box, ClickButton::Left, "60,",
          TuningField::RearTuning},
@@ -62,8 +61,7 @@ TEST_F(ClickToTuneTest, LimitsByBoxTypeAndButton) {
             EXPECT_EQ(out.text, c.frequency) << c.name;
             EXPECT_FLOAT_EQ(out.value, static_cast<float>(*parseNumber(c.frequency))) << c.name;
         } else {
-            EXPECT_EQ(out.message, std::string(c.frequency) + " är ett orimligt värde!")
-                << c.name;
+            EXPECT_EQ(out.message, std::string(c.frequency) + " är ett orimligt värde!") << c.name;
         }
     }
 }
@@ -77,8 +75,7 @@ TEST_F(ClickToTuneTest, ClosedBoxAndOtherButtons) {
     const auto middle = clickToTune(d, "38,", "0,", ClickButton::Other, "40");
     EXPECT_FALSE(middle.field.has_value());
     EXPECT_TRUE(middle.markAfterRecalculation);
-    EXPECT_EQ(tuningMarkers(d),
-              (std::vector<TuningMarker>{{80, "80"}, {40, "40"}}));
+    EXPECT_EQ(tuningMarkers(d), (std::vector<TuningMarker>{{80, "80"}, {40, "40"}}));
 }
 
 TEST_F(ClickToTuneTest, NotANumber) {
@@ -91,8 +88,7 @@ TEST(RecentElementsTest, NewestFirstFourAtMostDuplicatesKept) {
     for (const char* p : {"a.elm", "b.elm", "b.elm", "c.elm", "d.elm"}) {
         recent.add(p);
     }
-    EXPECT_EQ(recent.entries(),
-              (std::vector<std::string>{"d.elm", "c.elm", "b.elm", "b.elm"}));
+    EXPECT_EQ(recent.entries(), (std::vector<std::string>{"d.elm", "c.elm", "b.elm", "b.elm"}));
 }
 
 }  // namespace

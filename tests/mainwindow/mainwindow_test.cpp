@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(s.text("lbl3db"), QStringLiteral("Frekvens: 45 Hz"));
         QCOMPARE(s.design.closedQtc, 0.827f);
         QVERIFY(s.text("lab").contains(QStringLiteral("(Qtc = ,827)")));
-        QVERIFY(s.text("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
+        QVERIFY(
+            s.text("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
 
         QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Sluten"));
         s.box.selectBoxType(kBandpass1Box);
@@ -242,7 +243,8 @@ private slots:
 
         // A missing file: the message with its error number, the design kept.
         s.find<QAction>("mnuRecent0")->trigger();
-        QCOMPARE(s.messages.last().text, QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: 53"));
+        QCOMPARE(s.messages.last().text,
+                 QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: 53"));
         QCOMPARE(s.design.elemModel, std::string("Bas 200"));
 
         QFile box(other);
