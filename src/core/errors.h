@@ -83,6 +83,15 @@ public:
         }
         return finite(failed() ? 0 : std::log10(x));
     }
+    /// 20 × log10(ratio), the level of an amplitude ratio in dB (through
+    /// the natural logarithm, which is cheaper than log10).
+    double decibels(double ratio) {
+        constexpr double k20OverLn10 = 8.6858896380650365530;  // 20 / ln 10
+        if (!(ratio > 0)) {
+            fail(ErrorCode::InvalidArgument);
+        }
+        return finite(failed() ? 0 : k20OverLn10 * std::log(ratio));
+    }
     double sqrt(double x) {
         if (x < 0) {
             fail(ErrorCode::InvalidArgument);

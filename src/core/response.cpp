@@ -38,7 +38,7 @@ public:
         const double x2 = x * x;
         const double re = x2 * x2 - a2_ * x2 + t_;
         const double im = a3_ * x - a1_ * x2 * x;
-        return 20 * m.log10(m.div(x2 * x2, m.sqrt(re * re + im * im)));
+        return m.decibels(m.div(x2 * x2, m.sqrt(re * re + im * im)));
     }
 
 private:
@@ -63,7 +63,7 @@ public:
         const double f2 = f * f;
         const double re = p5_ + f2 * f2 * p1_ - f2 * p3_;
         const double im = f * p4_ - f2 * f * p2_;
-        return 20 * m.log10(m.div(f2, m.sqrt(re * re + im * im)));
+        return m.decibels(m.div(f2, m.sqrt(re * re + im * im)));
     }
 
 private:
@@ -96,7 +96,7 @@ public:
         const double f4 = f2 * f2;
         const double re = c0_ - c2_ * f2 + c4_ * f4 - f4 * f2;
         const double im = c1_ * f - c3_ * f2 * f + c5_ * f4 * f;
-        return 20 * m.log10(m.div(f4 * numerator_, m.sqrt(re * re + im * im)));
+        return m.decibels(m.div(f4 * numerator_, m.sqrt(re * re + im * im)));
     }
 
 private:

@@ -26,6 +26,7 @@ TEST(CheckedMathTest, RemembersTheFirstFailureAndNeverYieldsInfOrNan) {
         {"zero divisor", [](CheckedMath& m) { return m.div(1, 0); }, 11},
         {"log of zero", [](CheckedMath& m) { return m.log10(0); }, 5},
         {"log of negative", [](CheckedMath& m) { return m.log10(-1); }, 5},
+        {"decibels of zero", [](CheckedMath& m) { return m.decibels(0); }, 5},
         {"root of negative", [](CheckedMath& m) { return m.sqrt(-4); }, 5},
         {"fractional power of negative", [](CheckedMath& m) { return m.pow(-2, 0.32); }, 5},
         {"overflow", [](CheckedMath& m) { return m.finite(1e308 * 10); }, 6},
@@ -40,6 +41,8 @@ TEST(CheckedMathTest, RemembersTheFirstFailureAndNeverYieldsInfOrNan) {
     }
     CheckedMath ok;
     EXPECT_DOUBLE_EQ(ok.div(1, 4) + ok.log10(100) + ok.sqrt(9) + ok.pow(4, 0.5), 7.25);
+    EXPECT_NEAR(ok.decibels(10), 20, 1e-12);
+    EXPECT_NEAR(ok.decibels(0.5), -6.0206, 1e-4);
     EXPECT_FALSE(ok.failed());
 }
 
