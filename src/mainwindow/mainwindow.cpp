@@ -173,6 +173,7 @@ void MainWindow::applySettings() {
     }
     box_.selectBoxType(design_.boxType);
     box_.selectElementCount(design_.elemCount);
+    shownModel_ = design_.elemModel;
     box_.fillFromDesign();
     updateCaptions();
     design_.calcDirect = kTrue;
@@ -280,6 +281,7 @@ void MainWindow::openRecentElement(int k) {
     }
     design_.elemFilePath = path;
     const ElementApplied applied = applyElementToDesign(design_, read.value);
+    shownModel_ = design_.elemModel;
     DiagramCaptions captions = ui_->graph->captions();
     captions.title = qs(applied.diagramTitle);
     ui_->graph->setCaptions(captions);
@@ -319,6 +321,28 @@ void MainWindow::showEvent(QShowEvent* event) {
         move(area.center() - rect().center());
     }
     updateCaptions();
+    if (shownModel_ != design_.elemModel) {
+        refreshElementView();
+    }
+}
+
+void MainWindow::refreshElementView() {
+    shownModel_ = design_.elemModel;
+    refreshDiagramTitle();
+    ui_->showAcheck->setChecked(design_.boxVolume > 0 && design_.boxTuning > 0);
+    ui_->showBcheck->setChecked(false);
+    // The series-resistance corrected Qts; left as it was when it cannot be
+    // computed.
+    CheckedMath m;
+    const double q = isSet(design_.useQmsQes)
+                         ? m.div(static_cast<double>(design_.elemQms) * design_.elemQes,
+                                 static_cast<double>(design_.elemQms) + design_.elemQes)
+                         : design_.elemQtsFile;
+    const double corrected = m.div(q * (design_.elemRe + design_.seriesRes), design_.elemRe);
+    if (!m.failed()) {
+        design_.elemQtsCorr = static_cast<float>(roundToPattern(corrected, "#.##"));
+    }
+    recalculate();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -73,6 +73,7 @@ private:
     void connectCommands();
     void applySettings();
     void updateCaptions();
+    void refreshElementView();
     void showCursor(QPointF logical);
     void clickInDiagram(QPointF logical, Qt::MouseButton button);
     void tuningAdvice();
@@ -87,6 +88,10 @@ private:
     DisplayList displayList_;
     ResponseResult lastResult_;
     RecentElements recent_;
+    /// The element model the window's views show; when the design holds
+    /// another one (an element opened while the window was away), the views
+    /// are refreshed as the window is shown.
+    std::string shownModel_;
     QAction* recentSeparator_ = nullptr;
     std::array<QAction*, RecentElements::kMaxEntries> recentActions_{};
 };

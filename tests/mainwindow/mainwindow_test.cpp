@@ -112,6 +112,40 @@ private slots:
         QCOMPARE(s.messages.count(), 0);
     }
 
+    void anElementOpenedFirstGetsTheDefaultBoxAndItsCurve() {
+        // Settings that would say otherwise are not read.
+        {
+            Session s(dir_->path());
+            s.design.boxVolume = 77;
+            s.main.leave();
+        }
+        Design design;
+        design.elemModel = "Bas 200";
+        design.elemFs = 28.5f;
+        design.elemVas = 62;
+        design.elemQts = design.elemQtsFile = 0.35f;
+        design.elemQms = 2.9f;
+        design.elemQes = 0.4f;
+        design.elemRe = 5.6f;
+        design.seriesRes = 0.4f;
+        design.useQmsQes = kTrue;
+        FakeMessages messages;
+        DesignHostProxy proxy;
+        FakeShell shell((dir_->path() + QStringLiteral("/kavelo.ini")).toStdString());
+        BoxWindow box(design, messages, proxy);
+        MainWindow main(design, messages, box, proxy, shell);
+        QCOMPARE(design.boxVolume, 50.0f);
+        QCOMPARE(design.boxTuning, 40.0f);
+        QCOMPARE(main.windowTitle(), QStringLiteral("Kavelo - Namnlös..."));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.lastResult().currentPoints.size(), std::size_t{124});
+        QCOMPARE(main.findChild<DiagramView*>(QStringLiteral("graph"))->captions().title,
+                 QStringLiteral("1 st Bas 200"));
+        // Qms·Qes / (Qms + Qes) = 0,3515…, × (5,6 + 0,4) / 5,6 = 0,38
+        QCOMPARE(design.elemQtsCorr, 0.38f);
+    }
+
     void settingsWrittenOnLeavingAndReadByTheNextRun() {
         {
             Session s(dir_->path());
