@@ -160,7 +160,7 @@ void MainWindow::connectCommands() {
     connect(ui_->graph, &DiagramView::mouseReleased, this,
             [this](QPointF logical, Qt::MouseButton button) {
                 showCursor(logical);
-                clickInDiagram(logical, button);
+                clickInDiagram(button);
             });
 }
 
@@ -360,8 +360,7 @@ void MainWindow::showCursor(QPointF logical) {
     ui_->levellabel->setText(qs(values.level));
 }
 
-void MainWindow::clickInDiagram(QPointF logical, Qt::MouseButton button) {
-    (void)logical;
+void MainWindow::clickInDiagram(Qt::MouseButton button) {
     const ClickButton which = button == Qt::LeftButton    ? ClickButton::Left
                               : button == Qt::RightButton ? ClickButton::Right
                                                           : ClickButton::Other;

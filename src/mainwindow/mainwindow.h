@@ -75,7 +75,8 @@ private:
     void updateCaptions();
     void refreshElementView();
     void showCursor(QPointF logical);
-    void clickInDiagram(QPointF logical, Qt::MouseButton button);
+    /// Click-to-tune with the read-out the release has just shown.
+    void clickInDiagram(Qt::MouseButton button);
     void tuningAdvice();
     void copyDiagram();
 
