@@ -4,12 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sstream>
 
+#include "cli/command.h"
+#include "cli/json.h"
 #include "core/numbertext.h"
 #include "core/response.h"
 #include "core/textfile.h"
@@ -96,6 +101,36 @@ Output runCli(std::vector<std::string> args) {
     return o;
 }
 
+/// The design and curves of a box file as the engine computes them.
+struct Computed {
+    Design design;
+    ResponseResult result;
+};
+
+Computed engine(const std::string& file) {
+    Computed c;
+    applyCreationValues(c.design);
+    c.design.boxLossQ = 7;
+    if (!readBoxFile(file, c.design).ok()) {
+        return c;
+    }
+    DisplayList list;
+    c.result = computeResponse(c.design, CurveOptions{}, list, defaultFieldTexts(c.design));
+    return c;
+}
+
+/// The arguments of a table row, after `command` when one is given.
+std::vector<std::string> argsOf(const QString& command, const QStringList& args) {
+    std::vector<std::string> list;
+    if (!command.isEmpty()) {
+        list.push_back(command.toStdString());
+    }
+    for (const auto& a : args) {
+        list.push_back(a.toStdString());
+    }
+    return list;
+}
+
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
@@ -123,6 +158,38 @@ std::vector<std::string> column(const std::string& output, int index, char gap) 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+
+/// The one JSON object a --json run prints (a null object when it is not
+/// exactly one valid object on one line).
+QJsonObject jsonOf(const Output& o) {
+    if (o.out.empty() || o.out.back() != '\n' || lines(o.out).size() != 1) {
+        return {};
+    }
+    QJsonParseError error;
+    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(o.out), &error);
+    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject{};
+}
+
+/// A command that only this test registers: it echoes what the option parser
+/// read, through both output forms.
+void echo(const cli::Invocation& in, cli::Output& out) {
+    out.text("name", "Namn: ", in.operand(0));
+    out.value("lengthCm", "Längd: ", in.requiredNumber("--length"),
+              plainText15(in.requiredNumber("--length")), "cm");
+    if (const auto width = in.number("--width")) {
+        out.value("widthCm", "Bredd: ", *width, plainText15(*width), "cm");
+    }
+    out.boolean("wide", "Bred: ", in.flag("--wide"), in.flag("--wide") ? "ja" : "nej");
+}
+
+const cli::Registration echoCommand{cli::Command{
+    .name = "testeko",
+    .operands = {{"NAMN", "ett namn"}},
+    .options = {cli::Option::number("--length", "CM", cli::Need::Required),
+                cli::Option::number("--width", "CM"), cli::Option::flag("--wide")},
+    .description = "Skriver det som lästes.",
+    .handler = echo,
+}};
 
 }  // namespace
 
@@ -406,8 +473,8 @@ private slots:
         QTest::newRow("nothing")
             << QStringList{} << 2
             << QStringLiteral(
-                   "kavelo-cli: Ange ett kommando: response, plot, report eller "
-                   "element. Skriv kavelo-cli --help för hjälp.");
+                   "kavelo-cli: Ange ett kommando: element, plot, report, response eller "
+                   "testeko. Skriv kavelo-cli --help för hjälp.");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("rita"), box} << 2
                                          << QStringLiteral(
                                                 "kavelo-cli: Okänt kommando rita. Skriv kavelo-cli "
@@ -466,10 +533,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, error);
-        std::vector<std::string> list;
-        for (const auto& a : args) {
-            list.push_back(a.toStdString());
-        }
+        std::vector<std::string> list = argsOf({}, args);
         const Output o = runCli(list);
         QCOMPARE(o.code, code);
         if (code == 0) {
@@ -486,6 +550,219 @@ private slots:
         if (code == 2) {
             QVERIFY(contains(o.err, "Skriv kavelo-cli --help för hjälp."));
         }
+    }
+
+    void responseAsJson() {
+        const Output o = runCli({"response", bassReflex_, "--saved", closed_, "--json"});
+        QCOMPARE(o.code, 0);
+        const QJsonObject json = jsonOf(o);
+        QCOMPARE(json.value(QStringLiteral("command")).toString(), QStringLiteral("response"));
+
+        // Every point in full precision, exactly the engine's.
+        const Computed reflex = engine(bassReflex_);
+        const Computed closed = engine(closed_);
+        for (const auto& [key, points] :
+             {std::pair{QStringLiteral("current"), reflex.result.currentPoints},
+              std::pair{QStringLiteral("saved"), closed.result.currentPoints}}) {
+            const QJsonArray array = json.value(key).toArray();
+            QCOMPARE(array.size(), qsizetype(124));
+            for (qsizetype i = 0; i < array.size(); ++i) {
+                const QJsonObject point = array[i].toObject();
+                const auto& expected = points[static_cast<std::size_t>(i)];
+                QCOMPARE(point.value(QStringLiteral("frequencyHz")).toInt(), expected.frequencyHz);
+                QCOMPARE(point.value(QStringLiteral("levelDb")).toDouble(), expected.levelDb);
+            }
+        }
+        // The texts the window shows, beside the numbers.
+        QCOMPARE(json.value(QStringLiteral("lbl3db")).toString(),
+                 QStringLiteral("Frekvens: 35 Hz"));
+        QCOMPARE(json.value(QStringLiteral("summary")).toString(),
+                 QString::fromStdString(reflex.result.summary->text));
+        QVERIFY(json.value(QStringLiteral("summary"))
+                    .toString()
+                    .contains(QStringLiteral("Port: 1 st  ø10 x 22,3cm (40 Hz)")));
+        QCOMPARE(json.value(QStringLiteral("portLengthCm")).toDouble(), 22.3);
+        QCOMPARE(json.value(QStringLiteral("portLengthCmText")).toString(), QStringLiteral("22,3"));
+
+        // Bandpass 2: both port lengths, and the summary's CR LF kept.
+        const QJsonObject bp2 = jsonOf(runCli({"response", "--json", bandpass2_}));
+        QCOMPARE(bp2.value(QStringLiteral("current")).toArray().size(), qsizetype(124));
+        QVERIFY(!bp2.contains(QStringLiteral("saved")));
+        QCOMPARE(bp2.value(QStringLiteral("lbl3db")).toString(), QStringLiteral("---"));
+        QVERIFY(bp2.value(QStringLiteral("summary")).toString().contains(QStringLiteral("\r\n")));
+        QCOMPARE(bp2.value(QStringLiteral("frontPortLengthCm")).toDouble(), 7.3);
+        QCOMPARE(bp2.value(QStringLiteral("rearPortLengthCm")).toDouble(), 64.8);
+        QCOMPARE(bp2.value(QStringLiteral("rearPortLengthCmText")).toString(),
+                 QStringLiteral("64,8"));
+
+        // An incomplete design: no points, still one object.
+        Design d = bassReflexDesign();
+        d.boxVolume = 0;
+        const std::string file = path("tom.json.box");
+        QVERIFY(writeBoxFile(d, file).ok());
+        const QJsonObject empty = jsonOf(runCli({"response", file, "--json"}));
+        QCOMPARE(empty.value(QStringLiteral("current")).toArray().size(), qsizetype(0));
+    }
+
+    void elementAsJson() {
+        const QJsonObject json = jsonOf(runCli({"element", element_, "--json"}));
+        QCOMPARE(json.value(QStringLiteral("model")).toString(), QStringLiteral("Bas 200"));
+        // Singles by their decimal form, not 0.3499999940395355.
+        QCOMPARE(json.value(QStringLiteral("qts")).toDouble(), 0.35);
+        QCOMPARE(json.value(QStringLiteral("qtsText")).toString(), QStringLiteral("0,35"));
+        QCOMPARE(json.value(QStringLiteral("fsHz")).toDouble(), 28.5);
+        QCOMPARE(json.value(QStringLiteral("useQmsQes")).toBool(), true);
+        QCOMPARE(json.value(QStringLiteral("efficiencyPercentText")).toString(),
+                 QStringLiteral("0,35"));
+        QCOMPARE(json.value(QStringLiteral("sensitivityDbText")).toString(),
+                 QStringLiteral("87,4"));
+        const double sensitivity = json.value(QStringLiteral("sensitivityDb")).toDouble();
+        QVERIFY(sensitivity > 87.35 && sensitivity < 87.45);
+    }
+
+    void reportAndPlotAsJson() {
+        const QJsonObject report = jsonOf(runCli({"report", bandpass1_, "--json"}));
+        const QJsonArray reportLines = report.value(QStringLiteral("lines")).toArray();
+        QCOMPARE(reportLines.size(), qsizetype(21));
+        QCOMPARE(reportLines[3].toString(), QStringLiteral("Bandpasslåda typ 1"));
+
+        const std::string png = path("json.png");
+        const QJsonObject plot =
+            jsonOf(runCli({"plot", closed_, "-o", png, "--size", "320x200", "--json"}));
+        QCOMPARE(plot.value(QStringLiteral("file")).toString(), QString::fromStdString(png));
+        QCOMPARE(plot.value(QStringLiteral("widthPx")).toInt(), 320);
+        QCOMPARE(QImage(QString::fromStdString(png)).size(), QSize(320, 200));
+    }
+
+    void jsonText_data() {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("actual");
+        using cli::Json;
+        const auto dump = [](const Json& j) { return QString::fromStdString(j.dump()); };
+        QTest::newRow("shortest round trip")
+            << QStringLiteral("0.30000000000000004") << dump(Json(0.1 + 0.2));
+        QTest::newRow("whole number") << QStringLiteral("-124") << dump(Json(-124.0));
+        QTest::newRow("minus zero") << QStringLiteral("0") << dump(Json(-0.0));
+        QTest::newRow("not finite") << QStringLiteral("[null,null]")
+                                    << dump(Json(Json::Array{Json(std::nan("")), Json(HUGE_VAL)}));
+        QTest::newRow("absent number")
+            << QStringLiteral("null") << dump(Json(std::optional<double>()));
+        QTest::newRow("escapes") << QStringLiteral("\"a\\\"b\\\\c\\r\\n\\t\\u0001ø\"")
+                                 << dump(Json(std::string("a\"b\\c\r\n\t\x01ø")));
+        Json object;
+        object["b"] = 1;
+        object["a"] = true;
+        object["b"] = "två";
+        QTest::newRow("members keep their order")
+            << QStringLiteral("{\"b\":\"två\",\"a\":true}") << dump(object);
+    }
+
+    void jsonText() {
+        QFETCH(QString, expected);
+        QFETCH(QString, actual);
+        QCOMPARE(actual, expected);
+    }
+
+    void optionsAreReadByTheCommandsTable_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("point") << QStringList{QStringLiteral("x"), QStringLiteral("--length"),
+                                              QStringLiteral("12.5")}
+                               << QStringLiteral("Namn: x\nLängd: 12,5 cm\nBred: nej\n");
+        QTest::newRow("the user's comma")
+            << QStringList{QStringLiteral("--length=12,25"), QStringLiteral("x y"),
+                           QStringLiteral("--wide"), QStringLiteral("--width"),
+                           QStringLiteral("-3")}
+            << QStringLiteral("Namn: x y\nLängd: 12,25 cm\nBredd: -3 cm\nBred: ja\n");
+    }
+
+    void optionsAreReadByTheCommandsTable() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, text);
+        std::vector<std::string> list = argsOf(QStringLiteral("testeko"), args);
+        const Output o = runCli(list);
+        QCOMPARE(o.code, 0);
+        QCOMPARE(QString::fromStdString(o.out), text);
+
+        // The same values in the JSON form, numbers in full precision.
+        list.push_back("--json");
+        const QJsonObject json = jsonOf(runCli(list));
+        QCOMPARE(json.value(QStringLiteral("command")).toString(), QStringLiteral("testeko"));
+        const double length = json.value(QStringLiteral("lengthCm")).toDouble();
+        QVERIFY(length == 12.5 || length == 12.25);
+        QCOMPARE(json.value(QStringLiteral("lengthCmText")).toString(),
+                 QString::fromStdString(plainText15(length)));
+    }
+
+    void usageOfTheCommandsTable_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("required option missing")
+            << QStringList{QStringLiteral("x")}
+            << QStringLiteral("Kommandot testeko behöver --length CM");
+        QTest::newRow("not a number")
+            << QStringList{QStringLiteral("x"), QStringLiteral("--length"), QStringLiteral("12a")}
+            << QStringLiteral("Värdet 12a för --length är inget tal");
+        QTest::newRow("empty number")
+            << QStringList{QStringLiteral("x"), QStringLiteral("--length=")}
+            << QStringLiteral("Värdet  för --length är inget tal");
+        QTest::newRow("twice") << QStringList{QStringLiteral("x"), QStringLiteral("--length"),
+                                              QStringLiteral("1"), QStringLiteral("--length"),
+                                              QStringLiteral("2")}
+                               << QStringLiteral("Flaggan --length får bara anges en gång");
+        QTest::newRow("operand missing")
+            << QStringList{QStringLiteral("--length"), QStringLiteral("1")}
+            << QStringLiteral("Kommandot testeko behöver ett namn");
+        QTest::newRow("operand too many")
+            << QStringList{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("--length"),
+                           QStringLiteral("1")}
+            << QStringLiteral("Kommandot testeko tar inte emot y");
+        QTest::newRow("flag with a value")
+            << QStringList{QStringLiteral("x"), QStringLiteral("--length"), QStringLiteral("1"),
+                           QStringLiteral("--wide=ja")}
+            << QStringLiteral("Okänd flagga --wide=ja för kommandot testeko");
+    }
+
+    void usageOfTheCommandsTable() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        std::vector<std::string> list = argsOf(QStringLiteral("testeko"), args);
+        for (const bool json : {false, true}) {
+            if (json) {
+                list.push_back("--json");
+            }
+            const Output o = runCli(list);
+            QCOMPARE(o.code, 2);
+            QCOMPARE(o.out, std::string());
+            QCOMPARE(
+                QString::fromStdString(o.err),
+                QStringLiteral("kavelo-cli: %1. Skriv kavelo-cli --help för hjälp.\n").arg(error));
+        }
+    }
+
+    void helpFollowsTheTable() {
+        const Output all = runCli({"--help"});
+        QVERIFY(contains(all.out, "  kavelo-cli response LÅDA.box [--saved ANNAN.box] [--csv]\n"));
+        QVERIFY(contains(all.out,
+                         "  kavelo-cli plot LÅDA.box [--saved ANNAN.box] -o UT.png|UT.svg "
+                         "[--size 1600x1200]\n"));
+        QVERIFY(contains(all.out, "  kavelo-cli testeko NAMN --length CM [--width CM] [--wide]\n"));
+        QVERIFY(contains(all.out, "  testeko   Skriver det som lästes.\n"));
+        QVERIFY(contains(all.out, "  element   Elementets värden"));
+
+        const Output one = runCli({"element", "--help"});
+        QCOMPARE(one.code, 0);
+        QVERIFY(contains(one.out, "Användning:\n  kavelo-cli element ELEMENT.elm [--json]\n"));
+        QVERIFY(!contains(one.out, "response"));
+    }
+
+    void failuresPrintNoJson() {
+        const Output o = runCli({"response", path("saknas.box"), "--json"});
+        QCOMPARE(o.code, 1);
+        QCOMPARE(o.out, std::string());
+        const Output both = runCli({"response", closed_, "--json", "--csv"});
+        QCOMPARE(both.code, 2);
+        QCOMPARE(both.out, std::string());
     }
 
     void theProgramRunsWithoutADisplay() {

@@ -1,0 +1,226 @@
+// kavelo-cli commands over box files: response, plot and report.
+
+#include <charconv>
+#include <optional>
+
+#include "cli/boxinput.h"
+#include "cli/command.h"
+#include "cli/plot.h"
+#include "core/graph.h"
+#include "core/numbertext.h"
+#include "files/boxfile.h"
+
+namespace kavelo::cli {
+
+namespace {
+
+constexpr int kMaxPlotSide = 10000;  // pixels
+
+/// A level with two decimals and the given separator; never "-0.00".
+std::string levelText(double level, char separator) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, level, std::chars_format::fixed, 2);
+    std::string text(buf, res.ptr);
+    if (text == "-0.00") {
+        text = "0.00";
+    }
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+/// The level of a curve at point i, or nothing when the curve was not drawn
+/// that far.
+std::optional<double> levelAt(const std::vector<CurvePoint>& points, std::size_t i) {
+    if (i < points.size()) {
+        return points[i].levelDb;
+    }
+    return std::nullopt;
+}
+
+Json curveJson(const std::vector<CurvePoint>& points) {
+    Json array = Json::array();
+    for (const auto& p : points) {
+        Json point = Json::object();
+        point["frequencyHz"] = p.frequencyHz;
+        point["levelDb"] = p.levelDb;
+        array.push(std::move(point));
+    }
+    return array;
+}
+
+/// A port length held as a number or as the text a field showed.
+Number portLengthNumber(const NumberOrText& length) {
+    return length.isNumber() ? Number(length.numberValue()) : Number(length.toNumber());
+}
+
+void response(const Invocation& in, Output& out) {
+    const std::optional<std::string> saved = in.text("--saved");
+    const bool csv = in.flag("--csv");
+    if (csv && out.isJson()) {
+        throw usageError("Flaggorna --csv och --json kan inte användas tillsammans");
+    }
+    const Computed c = computeBox(in.operand(0), saved);
+
+    if (out.isJson()) {
+        out.json()["current"] = curveJson(c.result.currentPoints);
+        if (saved) {
+            out.json()["saved"] = curveJson(c.result.savedPoints);
+        }
+    } else {
+        const auto& frequencies = curveFrequencies();
+        const char separator = csv ? '.' : decimalSeparator();
+        const std::string missing = csv ? "" : "---";
+        const char* gap = csv ? "," : "\t";
+        std::string heading = csv ? "frekvens_hz,aktuell_db" : "Frekvens (Hz)\tAktuell (dB)";
+        if (saved) {
+            heading += csv ? ",sparad_db" : "\tSparad (dB)";
+        }
+        out.line(heading);
+        for (std::size_t i = 0; i < frequencies.size(); ++i) {
+            std::string row = std::to_string(frequencies[i]);
+            const auto current = levelAt(c.result.currentPoints, i);
+            row += gap + (current ? levelText(*current, separator) : missing);
+            if (saved) {
+                const auto other = levelAt(c.result.savedPoints, i);
+                row += gap + (other ? levelText(*other, separator) : missing);
+            }
+            out.line(row);
+        }
+        if (csv) {
+            return;
+        }
+        out.line("");
+    }
+
+    out.text("lbl3db", "-3 dB-punkten: ", c.result.caption3db);
+    if (!c.result.summary) {
+        return;
+    }
+    const SummaryResult& s = *c.result.summary;
+    out.text("summary", "", s.text);
+    if (s.portLength) {
+        out.value("portLengthCm", "Portlängd: ", *s.portLength, plainText(*s.portLength), "cm");
+    }
+    if (s.frontPortLength) {
+        out.value("frontPortLengthCm", "Främre portlängd: ", portLengthNumber(*s.frontPortLength),
+                  s.frontPortLength->displayText(), "cm");
+    }
+    if (s.rearPortLength) {
+        out.value("rearPortLengthCm", "Bakre portlängd: ", portLengthNumber(*s.rearPortLength),
+                  s.rearPortLength->displayText(), "cm");
+    }
+}
+
+std::optional<QSize> parseSize(const std::string& text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    int w = 0;
+    int h = 0;
+    const char* begin = text.data();
+    const char* mid = begin + x;
+    const char* end = begin + text.size();
+    const auto rw = std::from_chars(begin, mid, w);
+    const auto rh = std::from_chars(mid + 1, end, h);
+    if (rw.ec != std::errc() || rw.ptr != mid || rh.ec != std::errc() || rh.ptr != end || w < 1 ||
+        h < 1 || w > kMaxPlotSide || h > kMaxPlotSide) {
+        return std::nullopt;
+    }
+    return QSize(w, h);
+}
+
+void plot(const Invocation& in, Output& out) {
+    const std::string target = *in.text("-o");
+    const auto format = plotFormatFor(target);
+    if (!format) {
+        throw usageError("Bildfilen " + target + " måste sluta på .png eller .svg");
+    }
+    QSize size(1600, 1200);
+    if (const auto text = in.text("--size")) {
+        const auto parsed = parseSize(*text);
+        if (!parsed) {
+            throw usageError("Storleken " + *text +
+                             " ska skrivas BREDDxHÖJD i bildpunkter, till exempel 1600x1200 "
+                             "(högst " +
+                             std::to_string(kMaxPlotSide) + ")");
+        }
+        size = *parsed;
+    }
+    const Computed c = computeBox(in.operand(0), in.text("--saved"));
+    if (const auto& prepare = in.environment().prepareGraphics) {
+        prepare();
+    }
+    const DiagramCaptions captions{QString::fromStdString(diagramTitle(c.design)),
+                                   QString::fromStdString(diagramSubtitle(c.design))};
+    if (const auto error = writePlot(target, *format, c.list, captions, size)) {
+        throw failure("Ett fel uppstod då " + target + " skrevs. " + error->bracketed());
+    }
+    out.json()["file"] = target;
+    out.json()["widthPx"] = size.width();
+    out.json()["heightPx"] = size.height();
+}
+
+void report(const Invocation& in, Output& out) {
+    const Computed c = computeBox(in.operand(0), std::nullopt);
+    const std::string summary = c.result.summary ? c.result.summary->text : "";
+    const auto today = in.environment().today;
+    const std::optional<std::string> target = in.text("-o");
+    if (!target) {
+        Json lines = Json::array();
+        for (const auto& line : designTextLines(c.design, summary, today)) {
+            out.line(line);
+            lines.push(line);
+        }
+        out.json()["lines"] = std::move(lines);
+        return;
+    }
+    const SaveResult saved = exportDesignText(*target, c.design, summary, today);
+    if (saved.refusal) {
+        throw failure(*saved.refusal);
+    }
+    if (saved.error) {
+        throw failure("Ett fel uppstod då " + *target + " skrevs. " + saved.error->bracketed());
+    }
+    out.json()["file"] = *target;
+}
+
+const Operand kBoxFile{"LÅDA.box", "en lådfil"};
+const Option kSaved = Option::text("--saved", "ANNAN.box");
+
+const Registration responseCommand{Command{
+    .name = "response",
+    .operands = {kBoxFile},
+    .options = {kSaved, Option::flag("--csv")},
+    .description = R"(Frekvensgången i de 124 punkterna från 10 till 199 Hz, med nivån
+begränsad till +10/-30 dB, följd av -3 dB-punkten, sammanfattningen
+och portlängderna. Med --saved visas ANNAN.box som sparad kurva,
+som efter "Spara kurva" i programmet. Med --csv skrivs en
+rubrikrad och en rad per frekvens med punkt som decimaltecken.
+Med --json: kurvornas punkter (current, saved), lbl3db, summary och
+portlängderna.)",
+    .handler = response,
+}};
+
+const Registration plotCommand{Command{
+    .name = "plot",
+    .operands = {kBoxFile},
+    .options = {kSaved, Option::text("-o", "UT.png|UT.svg", Need::Required),
+                Option::text("--size", "1600x1200")},
+    .description = R"(Diagrammet som huvudfönstret ritar det, som PNG- eller SVG-fil.
+--size anger bredd och höjd i bildpunkter (standard 1600x1200).)",
+    .handler = plot,
+}};
+
+const Registration reportCommand{Command{
+    .name = "report",
+    .operands = {kBoxFile},
+    .options = {Option::text("-o", "UT.txt")},
+    .description = R"(Konstruktionens textrapport, till skärmen eller med -o till en
+textfil (Windows-1252, CR LF) som när "Spara som text" används.)",
+    .handler = report,
+}};
+
+}  // namespace
+
+}  // namespace kavelo::cli
