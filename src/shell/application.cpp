@@ -19,6 +19,7 @@
 #include "shell/splashwindow.h"
 #include "shell/swedishbuttons.h"
 #include "shell/tipswindow.h"
+#include "shell/version.h"
 #include "widgets/qtmessages.h"
 
 namespace kavelo {
@@ -36,6 +37,8 @@ constexpr StartCommand kToolCommands[] = {
 
 Application::Application(ApplicationOptions options) : options_(std::move(options)) {
     QCoreApplication::setApplicationName(QStringLiteral("Kavelo"));
+    // The desktop's task bar finds the menu entry, and so the icon, by this.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kApplicationId));
 
     // The user's decimal separator, for every number the user reads or types.
     setDecimalSeparator(QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.');
