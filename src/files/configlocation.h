@@ -1,7 +1,9 @@
 #pragma once
 // The folder that holds kavelo.ini, calc.ini and mapp.ini: the program's own
 // folder when the program may write there (a copy unpacked in the user's own
-// folders), otherwise the user's configuration folder (an installed program).
+// folders), otherwise the user's configuration folder (an installed program,
+// also one that the user may write to, such as root's /usr/bin or a
+// `cmake --install --prefix ~/.local`).
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "files/configlocation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,23 @@ private slots:
                  QDir::toNativeSeparators(user));
         QVERIFY(QDir(user).exists());
         QCOMPARE(configFolderFor(QString()), QDir::toNativeSeparators(user));
+    }
+
+    void anInstalledProgramUsesTheUserFolderEvenWhenItsFolderIsWritable() {
+        // PREFIX/bin with the menu entry in PREFIX/share/applications, as
+        // `cmake --install` and the package lay it out.
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        const QDir root(prefix.path());
+        QVERIFY(root.mkpath(QStringLiteral("bin")) &&
+                root.mkpath(QStringLiteral("share/applications")));
+        const QString bin = root.filePath(QStringLiteral("bin"));
+        QCOMPARE(configFolderFor(bin), QDir::toNativeSeparators(bin));
+        QFile entry(root.filePath(QStringLiteral("share/applications/se.kavelo.Kavelo.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.close();
+        QCOMPARE(configFolderFor(bin), QDir::toNativeSeparators(QStandardPaths::writableLocation(
+                                           QStandardPaths::AppConfigLocation)));
     }
 
     void filesLieInTheChosenFolder() {
