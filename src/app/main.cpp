@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "shell/application.h"
-#include "shell/toolwindows.h"
+#include "shell/programwindows.h"
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     kavelo::Application app;
-    kavelo::registerToolWindows(app);
+    app.registerWindows(kavelo::registerProgramWindows);
     app.start();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // kavelo-screenshots FOLDER: starts Kavelo's windows one by one, saves a PNG
-// of each into FOLDER (startmenu.png, splash.png, about.png, help.png,
-// tips.png, settings.png and every registered tool window under its own
-// name), and prints the start-up figures: the time from the process start to
+// of each into FOLDER (startmenu.png, splash.png and every registered window
+// under its screenshot name: about.png, help.png, main.png, box.png, ...),
+// and prints the start-up figures: the time from the process start to
 // the first paint of the start menu (the splash skipped) and the peak memory
 // after every window has been opened. scripts/screenshots runs it under Xvfb.
 
@@ -13,20 +13,15 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <QCheckBox>
+
 #include <cstdio>
 #include <memory>
 
-#include <QCheckBox>
-
-#include "boxtools/boxwindow.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/settingswindow.h"
-#include "shell/aboutwindow.h"
 #include "shell/application.h"
-#include "shell/helpwindow.h"
+#include "shell/programwindows.h"
 #include "shell/splashwindow.h"
-#include "shell/tipswindow.h"
-#include "shell/toolwindows.h"
 
 namespace {
 
@@ -98,7 +93,7 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
 /// The main window with a saved curve beside the current one, and with a
 /// closed box, as a builder sees them while comparing designs.
 template <typename Shoot>
-void shootMainStates(kavelo::MainWindow& main, kavelo::BoxWindow& box, kavelo::Design& design,
+void shootMainStates(kavelo::MainWindow& main, kavelo::BoxFields& box, kavelo::Design& design,
                      Shoot shoot) {
     box.selectBoxType(kavelo::kBassReflexBox);
     main.saveCurrentCurve();
@@ -131,12 +126,12 @@ int main(int argc, char* argv[]) {
     // The start as the program does it, with the splash's two seconds left out.
     kavelo::ApplicationOptions options;
     options.splashMilliseconds = 0;
-    options.random = [] { return 0.5; };
+    options.random = [] { return 0.32; };
     // A folder of its own for kavelo.ini and calc.ini: the user's stay as they are.
     QTemporaryDir config;
     options.configFolder = config.path();
     kavelo::Application app(options);
-    kavelo::registerToolWindows(app);
+    app.registerWindows(kavelo::registerProgramWindows);
     FirstPaint painted([&] {
         std::printf("start menu painted: %.0f ms after main(), %.2f s after the process start\n",
                     double(sinceMain.nsecsElapsed()) / 1e6, secondsSinceProcessStart());
@@ -154,38 +149,24 @@ int main(int argc, char* argv[]) {
             kavelo::SplashWindow splash;
             shoot(splash, QStringLiteral("splash"));
         }
-        {
-            kavelo::AboutWindow about;
-            shoot(about, QStringLiteral("about"));
-        }
-        {
-            app.design().helpTopic = 8;
-            kavelo::HelpWindow help(app.design());
-            shoot(help, QStringLiteral("help"));
-        }
-        {
-            kavelo::TipsWindow tips(app.messages(), nullptr, [] { return 0.32; });
-            shoot(tips, QStringLiteral("tips"));
-        }
-        shoot(app.settingsWindow(), QStringLiteral("settings"));
-        for (const auto& [command, entry] : app.windowEntries()) {
+        // The help window at the box window's topic.
+        app.design().helpTopic = kavelo::helpTopicNumber(kavelo::HelpTopic::BoxParameters);
+        for (const kavelo::WindowEntry& entry : app.registry().entries()) {
             if (entry.screenshotName.isEmpty()) {
                 continue;
             }
             if (entry.lifetime == kavelo::WindowLifetime::KeptAlive) {
-                if (QWidget* w = app.window(command)) {
+                if (QWidget* w = app.keptWindow(entry.id)) {
                     shoot(*w, entry.screenshotName);
-                    // Windows a kept window owns.
-                    if (auto* box = w->findChild<kavelo::BoxWindow*>()) {
-                        shoot(*box, QStringLiteral("box"));
-                        if (auto* main = qobject_cast<kavelo::MainWindow*>(w)) {
-                            shootMainStates(*main, *box, app.design(), shoot);
-                        }
-                    }
                 }
             } else if (std::unique_ptr<QWidget> w = entry.create(app)) {
                 shoot(*w, entry.screenshotName);
             }
+        }
+        // The main window in two more states a builder meets.
+        auto* main = qobject_cast<kavelo::MainWindow*>(app.keptWindow(kavelo::WindowId::Main));
+        if (kavelo::BoxFields* box = app.designHost().boxFields(); main && box) {
+            shootMainStates(*main, *box, app.design(), shoot);
         }
         std::printf("peak memory after opening every window: %s\n", qPrintable(peakMemory()));
         app.quit();

@@ -17,6 +17,7 @@
 #include "widgets/linklist.h"
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
+#include "widgets/services.h"
 
 namespace kavelo {
 
@@ -63,17 +64,17 @@ void setTextColour(QLineEdit* field, Rgb rgb) {
     field->setPalette(palette);
 }
 
-constexpr int kHelpTopic = 8;
 constexpr unsigned kRecalcAlways = kRecalcOnLeave | kRecalcOnEnter | kRecalcOnStep;
 
 }  // namespace
 
-BoxWindow::BoxWindow(Design& design, Messages& messages, DesignHost& host, QWidget* parent)
+BoxWindow::BoxWindow(Services& services, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::BoxWindow>()),
-      design_(design),
-      messages_(messages),
-      host_(host) {
+      services_(services),
+      design_(services.design()),
+      messages_(services.messages()),
+      host_(services.designHost()) {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -120,6 +121,8 @@ BoxWindow::BoxWindow(Design& design, Messages& messages, DesignHost& host, QWidg
     setUpFields();
     connectControls();
     refreshLinks();
+    host_.setBoxFields(this);
+    connect(&host_, &DesignHost::recalculated, this, &BoxWindow::showComputed);
 
     adjustSize();
     if (const QScreen* screen =
@@ -129,7 +132,11 @@ BoxWindow::BoxWindow(Design& design, Messages& messages, DesignHost& host, QWidg
     }
 }
 
-BoxWindow::~BoxWindow() = default;
+BoxWindow::~BoxWindow() {
+    if (host_.boxFields() == this) {
+        host_.setBoxFields(nullptr);
+    }
+}
 
 void BoxWindow::setUpFields() {
     fields_ = new NumericFields(this, messages_);
@@ -264,10 +271,12 @@ void BoxWindow::connectControls() {
             [this] { afterPendingChecks([this] { accept(); }); });
     connect(ui_->Command2, &QPushButton::clicked, this,
             [this] { afterPendingChecks([this] { host_.recalculate(); }); });
-    connect(ui_->Command3, &QPushButton::clicked, this,
-            [this] { afterPendingChecks([this] { host_.showHelp(kHelpTopic); }); });
-    connect(ui_->linklist, &LinkList::linkActivated, this,
-            [this](BoxTool tool) { afterPendingChecks([this, tool] { followLink(tool); }); });
+    connect(ui_->Command3, &QPushButton::clicked, this, [this] {
+        afterPendingChecks([this] { services_.showHelp(this, HelpTopic::BoxParameters); });
+    });
+    connect(ui_->linklist, &LinkList::linkActivated, this, [this](WindowId window) {
+        afterPendingChecks([this, window] { followLink(window); });
+    });
 }
 
 void BoxWindow::afterPendingChecks(std::function<void()> action) {
@@ -476,9 +485,11 @@ void BoxWindow::showPicture(int boxType) {
 
 void BoxWindow::refreshLinks() {
     LinkList* links = ui_->linklist;
-    links->setLinkEnabled(BoxTool::Port, host_.canOpenTool(BoxTool::Port) && !isClosedSelected());
-    for (BoxTool tool : {BoxTool::QValue, BoxTool::ElementData, BoxTool::Suggestion}) {
-        links->setLinkEnabled(tool, host_.canOpenTool(tool));
+    links->setLinkEnabled(
+        WindowId::Port,
+        !isClosedSelected() && services_.canOpenWindow(portWindowOf(design_.boxType)));
+    for (WindowId window : {WindowId::QCorrection, WindowId::ElementData, WindowId::Suggestion}) {
+        links->setLinkEnabled(window, services_.canOpenWindow(window));
     }
 }
 
@@ -528,19 +539,22 @@ void BoxWindow::suggestTuning() {
     host_.recalculate();
 }
 
-void BoxWindow::followLink(BoxTool tool) {
-    if (tool == BoxTool::Box || !host_.canOpenTool(tool)) {
+void BoxWindow::followLink(WindowId window) {
+    if (window == WindowId::Port) {
+        window = portWindowOf(design_.boxType);  // the port window of the box type
+    }
+    if (window == WindowId::Box || !services_.canOpenWindow(window)) {
         return;  // "Låda" is this window
     }
     if (!settleFocusedField()) {
         return;
     }
     host_.recalculate();
-    if (tool == BoxTool::Port && isClosedSelected()) {
+    if ((window == WindowId::Port || window == WindowId::TwoPort) && isClosedSelected()) {
         return;  // a closed box has no port
     }
     hide();
-    host_.openTool(tool);
+    services_.openWindow(window, parentWidget());
 }
 
 }  // namespace kavelo

@@ -7,16 +7,16 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "boxtools/boxwindow.h"
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "core/summary.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
-#include "mainwindow/shellservices.h"
 #include "mainwindow/toolbaricons.h"
 #include "ui_mainwindow.h"
+#include "widgets/designhost.h"
 #include "widgets/messages.h"
+#include "widgets/services.h"
 
 namespace kavelo {
 
@@ -39,17 +39,21 @@ QString colourStyle(Rgb c) {
 
 }  // namespace
 
-MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
-                       DesignHostProxy& host, ShellServices& shell, QWidget* parent)
+MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::MainWindow>()),
-      design_(design),
-      messages_(messages),
-      box_(boxWindow),
-      shell_(shell),
-      host_(host) {
+      services_(services),
+      design_(services.design()),
+      messages_(services.messages()),
+      host_(services.designHost()) {
+    // The box window holds the box type and count the design is loaded into.
+    services_.keptWindow(WindowId::Box);
     ui_->setupUi(this);
-    host_.setTarget(this);
+    host_.setRecalculator([this] { recalculate(); });
+    connect(&host_, &DesignHost::portCommandAvailabilityChanged, this,
+            &MainWindow::setPortCommandAvailable);
+    connect(&host_, &DesignHost::diagramTitleRefreshRequested, this,
+            &MainWindow::refreshDiagramTitle);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -103,52 +107,78 @@ MainWindow::MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow,
     ui_->graph->setCaptions(captions);
     applyCreationValues(design_);
     if (design_.elemFs == 0 && design_.elemVas == 0 && design_.elemQts == 0) {
-        readSettings(shell_.settingsFilePath(), design_);
+        readSettings(services_.configFilePath(kSettingsFileName), design_);
         applySettings();
     } else {
         applyDefaultBassReflexBox(design_);
-        box_.fillFromDesign();
+        if (BoxFields* fields = box()) {
+            fields->fillFromDesign();
+        }
     }
     for (QMenu* menu :
          {ui_->menuFunktioner, ui_->menuLada, ui_->menuElement, ui_->menuArkiv, ui_->menuHjalp}) {
         menu->setEnabled(true);
     }
-    if (!box_.hasTypeSelection()) {
-        box_.selectBoxType(kBassReflexBox);
-    }
-    if (!box_.hasCountSelection()) {
-        box_.selectElementCount(1);
+    if (BoxFields* fields = box()) {
+        if (!fields->hasTypeSelection()) {
+            fields->selectBoxType(kBassReflexBox);
+        }
+        if (!fields->hasCountSelection()) {
+            fields->selectElementCount(1);
+        }
     }
     setFixedSize(sizeHint());
 }
 
 MainWindow::~MainWindow() {
-    host_.setTarget(nullptr);
+    host_.setRecalculator(nullptr);
+}
+
+BoxFields* MainWindow::box() const {
+    return host_.boxFields();
 }
 
 void MainWindow::connectCommands() {
     auto on = [this](QAction* action, auto slot) {
         connect(action, &QAction::triggered, this, slot);
     };
-    auto showBox = [this] { box_.exec(); };
-    on(ui_->cmdbox, showBox);
-    on(ui_->mnuLadparametrar, showBox);
-    on(ui_->cmdkopiera, [this] { copyDiagram(); });
-    on(ui_->cmdcalc, [this] { shell_.startCalculator(this); });
-    on(ui_->mnuMinirakare, [this] { shell_.startCalculator(this); });
-    on(ui_->mnuInstallningar, [this] { shell_.showSettings(this); });
-    on(ui_->mnuHjalp, [this] { showHelp(3); });
-    on(ui_->mnuOm, [this] { shell_.showAbout(this); });
-    on(ui_->mnuHuvudmeny, [this] { leave(); });
-
-    // Commands whose windows this version does not have yet.
-    for (QAction* action :
-         {ui_->cmdöppna, ui_->mnuHamtaLada, ui_->cmdspara, ui_->mnuSparaLada, ui_->mnuSparaLadaSom,
-          ui_->cmdskrivut, ui_->cmdsök, ui_->mnuHamtaElement, ui_->cmdbas, ui_->mnuVisaParametrar,
-          ui_->mnuQvarde, ui_->cmdrör, ui_->mnuBasreflexror, ui_->cmdförslag, ui_->mnuLadforslag,
-          ui_->cmdlådmått}) {
-        action->setEnabled(false);
+    // The commands that open a window: each is enabled when its window is
+    // registered (updateCommands).
+    windowCommands_ = {
+        {ui_->cmdöppna, WindowId::BoxFileOpen},
+        {ui_->mnuHamtaLada, WindowId::BoxFileOpen},
+        {ui_->cmdspara, WindowId::BoxFileSave},
+        {ui_->mnuSparaLada, WindowId::BoxFileSave},
+        {ui_->mnuSparaLadaSom, WindowId::BoxFileSave},
+        {ui_->cmdskrivut, WindowId::Print},
+        {ui_->cmdsök, WindowId::ElementEditor},
+        {ui_->mnuHamtaElement, WindowId::ElementEditor},
+        {ui_->cmdbas, WindowId::ElementData},
+        {ui_->mnuVisaParametrar, WindowId::ElementData},
+        {ui_->mnuQvarde, WindowId::QCorrection},
+        {ui_->cmdbox, WindowId::Box},
+        {ui_->mnuLadparametrar, WindowId::Box},
+        {ui_->cmdförslag, WindowId::Suggestion},
+        {ui_->mnuLadforslag, WindowId::Suggestion},
+        {ui_->cmdlådmått, WindowId::BoxDimensions},
+        {ui_->mnuInstallningar, WindowId::Settings},
+        {ui_->mnuOm, WindowId::About},
+    };
+    for (const auto& [action, window] : windowCommands_) {
+        on(action, [this, window = window] { services_.openWindow(window, this); });
     }
+    // The port command opens the port window of the box type.
+    for (QAction* action : {ui_->cmdrör, ui_->mnuBasreflexror}) {
+        on(action, [this] { services_.openWindow(portWindowOf(design_.boxType), this); });
+    }
+    connect(ui_->cmdsparadevärden, &QPushButton::clicked, this,
+            [this] { services_.openWindow(WindowId::SavedCurve, this); });
+    on(ui_->cmdkopiera, [this] { copyDiagram(); });
+    on(ui_->cmdcalc, [this] { services_.startCalculator(this); });
+    on(ui_->mnuMinirakare, [this] { services_.startCalculator(this); });
+    on(ui_->mnuHjalp, [this] { services_.showHelp(this, HelpTopic::MainWindow); });
+    on(ui_->mnuHuvudmeny, [this] { leave(); });
+    updateCommands();
 
     connect(ui_->showAcheck, &QCheckBox::clicked, this, [this] { recalculate(); });
     connect(ui_->showBcheck, &QCheckBox::clicked, this, [this] { recalculate(); });
@@ -164,6 +194,13 @@ void MainWindow::connectCommands() {
             });
 }
 
+void MainWindow::updateCommands() {
+    for (const auto& [action, window] : windowCommands_) {
+        action->setEnabled(services_.canOpenWindow(window));
+    }
+    setPortCommandAvailable(portCommandAvailable_);
+}
+
 void MainWindow::applySettings() {
     if (design_.boxType < kClosedBox || design_.boxType > kBandpass2Box || design_.elemCount < 1 ||
         design_.elemCount > 9) {
@@ -171,10 +208,14 @@ void MainWindow::applySettings() {
                                  qs(makeError(ErrorCode::InvalidArgument).bracketed()));
         return;
     }
-    box_.selectBoxType(design_.boxType);
-    box_.selectElementCount(design_.elemCount);
+    if (BoxFields* fields = box()) {
+        fields->selectBoxType(design_.boxType);
+        fields->selectElementCount(design_.elemCount);
+    }
     shownModel_ = design_.elemModel;
-    box_.fillFromDesign();
+    if (BoxFields* fields = box()) {
+        fields->fillFromDesign();
+    }
     updateCaptions();
     design_.calcDirect = kTrue;
     ui_->showAcheck->setChecked(true);
@@ -189,9 +230,11 @@ void MainWindow::recalculate() {
     }
     const CurveOptions options{ui_->showAcheck->isChecked(), ui_->showBcheck->isChecked(),
                                ui_->chk3db->isChecked()};
-    lastResult_ = computeResponse(design_, options, displayList_, box_.fieldTexts());
+    const BoxFields* fields = box();
+    lastResult_ = computeResponse(design_, options, displayList_,
+                                  fields ? fields->fieldTexts() : defaultFieldTexts(design_));
     applyResponse(design_, lastResult_);
-    box_.showComputed(lastResult_);
+    host_.publishRecalculation(lastResult_);
     ui_->lbl3db->setText(qs(lastResult_.caption3db));
     // The caption lines follow the design as the window repaints them.
     updateCaptions();
@@ -212,31 +255,18 @@ void MainWindow::recalculate() {
 }
 
 void MainWindow::setPortCommandAvailable(bool available) {
-    // The port windows come with a later version; the command stays disabled,
-    // but it is hidden for a closed box all the same.
+    // Hidden for a closed box; enabled when the box type's port window exists.
+    portCommandAvailable_ = available;
+    const bool enabled = available && services_.canOpenWindow(portWindowOf(design_.boxType));
     ui_->cmdrör->setVisible(available);
-    ui_->mnuBasreflexror->setEnabled(available && canOpenTool(BoxTool::Port));
-    ui_->cmdrör->setEnabled(available && canOpenTool(BoxTool::Port));
+    ui_->mnuBasreflexror->setEnabled(enabled);
+    ui_->cmdrör->setEnabled(enabled);
 }
 
 void MainWindow::refreshDiagramTitle() {
     DiagramCaptions captions = ui_->graph->captions();
     captions.title = qs(diagramTitle(design_));
     ui_->graph->setCaptions(captions);
-}
-
-bool MainWindow::canOpenTool(BoxTool tool) const {
-    return tool == BoxTool::Box;
-}
-
-void MainWindow::openTool(BoxTool tool) {
-    if (tool == BoxTool::Box) {
-        box_.exec();
-    }
-}
-
-void MainWindow::showHelp(int topic) {
-    shell_.showHelp(this, topic);
 }
 
 void MainWindow::updateCaptions() {
@@ -293,11 +323,12 @@ void MainWindow::openRecentElement(int k) {
 void MainWindow::saveCurrentCurve() {
     saveCurve(design_);
     ui_->showBcheck->setEnabled(true);
+    ui_->cmdsparadevärden->setEnabled(services_.canOpenWindow(WindowId::SavedCurve));
     ui_->showBcheck->setChecked(false);
 }
 
 void MainWindow::leave() {
-    const SaveResult saved = writeSettings(shell_.settingsFilePath(), design_);
+    const SaveResult saved = writeSettings(services_.configFilePath(kSettingsFileName), design_);
     if (saved.refusal) {
         messages_.warn(this, QStringLiteral("Fel vid skrivning till inställningsfilen!\n\n") +
                                  qs(*saved.refusal));
@@ -316,6 +347,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    updateCommands();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
@@ -383,7 +415,9 @@ void MainWindow::clickInDiagram(Qt::MouseButton button) {
                 design_.rearTuning = outcome.value;
                 break;
         }
-        box_.fillFromDesign();
+        if (BoxFields* fields = box()) {
+            fields->fillFromDesign();
+        }
         recalculate();
     }
     if (outcome.markAfterRecalculation) {

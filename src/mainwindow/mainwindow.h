@@ -10,12 +10,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "boxtools/designhost.h"
 #include "core/canvas.h"
 #include "core/designstate.h"
 #include "core/response.h"
 #include "mainwindow/clicktotune.h"
+#include "widgets/windowid.h"
 
 class QAction;
 class QLabel;
@@ -26,27 +28,24 @@ class MainWindow;
 
 namespace kavelo {
 
-class BoxWindow;
+class BoxFields;
+class DesignHost;
 class Messages;
-class ShellServices;
+class Services;
 
-class MainWindow final : public QMainWindow, public DesignHost {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
     /// Creates the window: the creation values, then the settings file (or
-    /// the default bass reflex box when an element was opened already).
-    /// `host` is the proxy the box window was given; it is pointed here.
-    MainWindow(Design& design, Messages& messages, BoxWindow& boxWindow, DesignHostProxy& host,
-               ShellServices& shell, QWidget* parent = nullptr);
+    /// the default bass reflex box when an element was opened already). It
+    /// becomes the design host's recalculation; the box window, which holds
+    /// the box type and count selection, is created first.
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // DesignHost
-    void recalculate() override;
-    void setPortCommandAvailable(bool available) override;
-    void refreshDiagramTitle() override;
-    bool canOpenTool(BoxTool tool) const override;
-    void openTool(BoxTool tool) override;
-    void showHelp(int topic) override;
+    /// Recomputes the response for the current design, redraws the diagram
+    /// and the summary line, and tells the design host's listeners.
+    void recalculate();
 
     /// Puts an element file first in the recent-element list.
     void addRecentElement(const QString& path);
@@ -71,6 +70,11 @@ protected:
 
 private:
     void connectCommands();
+    /// Enables each command whose window is registered.
+    void updateCommands();
+    void setPortCommandAvailable(bool available);
+    void refreshDiagramTitle();
+    BoxFields* box() const;
     void applySettings();
     void updateCaptions();
     void refreshElementView();
@@ -81,11 +85,12 @@ private:
     void copyDiagram();
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    Services& services_;
     Design& design_;
     Messages& messages_;
-    BoxWindow& box_;
-    ShellServices& shell_;
-    DesignHostProxy& host_;
+    DesignHost& host_;
+    bool portCommandAvailable_ = true;
+    std::vector<std::pair<QAction*, WindowId>> windowCommands_;
     DisplayList displayList_;
     ResponseResult lastResult_;
     RecentElements recent_;

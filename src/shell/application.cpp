@@ -7,33 +7,22 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "core/numbertext.h"
 #include "files/configlocation.h"
 #include "files/settingsfile.h"
-#include "mainwindow/settingswindow.h"
-#include "shell/aboutwindow.h"
 #include "shell/calculator.h"
-#include "shell/helpwindow.h"
+#include "shell/registration.h"
 #include "shell/shellpictures.h"
 #include "shell/splashwindow.h"
 #include "shell/swedishbuttons.h"
-#include "shell/tipswindow.h"
 #include "shell/version.h"
 #include "widgets/qtmessages.h"
 
 namespace kavelo {
-
-namespace {
-
-// The commands whose windows other subsystems build.
-constexpr StartCommand kToolCommands[] = {
-    StartCommand::Boxes,          StartCommand::BoxDimensions,    StartCommand::Crossover,
-    StartCommand::RoomResonances, StartCommand::SmallCalculators, StartCommand::ElementEditor,
-    StartCommand::ElementPicker,
-};
-
-}  // namespace
 
 Application::Application(ApplicationOptions options) : options_(std::move(options)) {
     QCoreApplication::setApplicationName(QStringLiteral("Kavelo"));
@@ -73,13 +62,14 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     startMenu_ = std::make_unique<StartMenu>();
     connect(startMenu_.get(), &StartMenu::commandClicked, this, &Application::onCommand);
     connect(startMenu_.get(), &StartMenu::quitRequested, this, &Application::quit);
-    updateCommands();
+    registerWindows(
+        [this](WindowRegistry& registry) { registerShellWindows(registry, options_.random); });
 }
 
 Application::~Application() {
     // Loaded windows go first, in the order they were loaded, before the start
     // menu they may point to.
-    for (auto& window : keptAlive_) {
+    for (auto& [id, window] : keptAlive_) {
         window.reset();
     }
     keptAlive_.clear();
@@ -87,45 +77,62 @@ Application::~Application() {
     startMenu_.reset();
 }
 
-void Application::registerWindow(StartCommand command, WindowEntry entry) {
-    entries_[command] = std::move(entry);
+bool Application::registerWindow(WindowEntry entry) {
+    const bool added = registry_.add(std::move(entry));
+    updateCommands();
+    return added;
+}
+
+void Application::registerWindows(const std::function<void(WindowRegistry&)>& registerFunction) {
+    registerFunction(registry_);
     updateCommands();
 }
 
-bool Application::hasWindow(StartCommand command) const {
-    return entries_.count(command) > 0;
-}
-
 void Application::updateCommands() {
-    for (StartCommand command : kToolCommands) {
-        startMenu_->setCommandAvailable(command, hasWindow(command));
+    for (StartCommand command : kStartCommands) {
+        if (const std::optional<WindowId> id = windowOf(command)) {
+            startMenu_->setCommandAvailable(command, canOpenWindow(*id));
+        }
     }
 }
 
-void Application::keep(std::unique_ptr<QWidget> window) {
-    keptAlive_.push_back(std::move(window));
+bool Application::canOpenWindow(WindowId id) const {
+    return registry_.contains(id);
 }
 
-QWidget* Application::window(StartCommand command) {
-    const auto entry = entries_.find(command);
-    if (entry == entries_.end() || entry->second.lifetime != WindowLifetime::KeptAlive) {
+QWidget* Application::keptWindow(WindowId id) {
+    const WindowEntry* entry = registry_.find(id);
+    if (!entry || entry->lifetime != WindowLifetime::KeptAlive) {
         return nullptr;
     }
-    if (const auto kept = keptByCommand_.find(command); kept != keptByCommand_.end()) {
-        return kept->second;
+    const auto kept = std::find_if(keptAlive_.begin(), keptAlive_.end(),
+                                   [id](const auto& k) { return k.first == id; });
+    if (kept != keptAlive_.end()) {
+        return kept->second.get();
     }
-    std::unique_ptr<QWidget> created = entry->second.create(*this);
+    // Created on first use; a window may create another it relies on (the
+    // main window the box window), which is then loaded first.
+    std::unique_ptr<QWidget> created = entry->create(*this);
     QWidget* raw = created.get();
-    keptByCommand_[command] = raw;
-    keep(std::move(created));
+    if (raw) {
+        keptAlive_.emplace_back(id, std::move(created));
+    }
     return raw;
 }
 
 namespace {
 
 // Shows a window modally to the rest of the program: a dialog with exec(),
-// any other window application-modal.
-void showModal(QWidget& window) {
+// any other window application-modal. A kept-alive window has no parent
+// widget (the application owns it), so it is kept above the window that
+// opened it.
+void showModal(QWidget& window, QWidget* opener) {
+    if (opener && !window.parentWidget()) {
+        window.winId();
+        if (QWindow* handle = window.windowHandle()) {
+            handle->setTransientParent(opener->window()->windowHandle());
+        }
+    }
     if (auto* dialog = qobject_cast<QDialog*>(&window)) {
         dialog->exec();
         return;
@@ -138,18 +145,21 @@ void showModal(QWidget& window) {
 
 }  // namespace
 
-void Application::openWindow(StartCommand command, QWidget* parent) {
-    const auto entry = entries_.find(command);
-    if (entry == entries_.end()) {
+void Application::openWindow(WindowId id, QWidget* parent) {
+    const WindowEntry* entry = registry_.find(id);
+    if (!entry) {
         return;
     }
-    if (entry->second.lifetime == WindowLifetime::KeptAlive) {
-        if (QWidget* w = window(command)) {
-            showModal(*w);
+    if (entry->beforeOpen && !entry->beforeOpen(*this, parent)) {
+        return;
+    }
+    if (entry->lifetime == WindowLifetime::KeptAlive) {
+        if (QWidget* w = keptWindow(id)) {
+            showModal(*w, parent);
         }
         return;
     }
-    std::unique_ptr<QWidget> created = entry->second.create(*this);
+    std::unique_ptr<QWidget> created = entry->create(*this);
     if (!created) {
         return;
     }
@@ -163,73 +173,31 @@ void Application::openWindow(StartCommand command, QWidget* parent) {
     QWidget* w = created.release();
     w->setAttribute(Qt::WA_DeleteOnClose);
     openWindows_.emplace_back(w);
-    showModal(*w);
+    showModal(*w, parent);
 }
 
 void Application::onCommand(StartCommand command) {
     QWidget* menu = startMenu_.get();
-    switch (command) {
-        case StartCommand::About:
-            showAbout(menu);
-            return;
-        case StartCommand::GeneralHelp:
-            showHelp(menu, 1);
-            return;
-        case StartCommand::Introduction:
-            showHelp(menu, 2);
-            return;
-        case StartCommand::Help:
-            showHelp(menu, 0);
-            return;
-        case StartCommand::Tips:
-            showTips(menu);
-            return;
-        default:
-            openWindow(command, menu);
-            return;
+    if (const std::optional<HelpTopic> topic = helpTopicOf(command)) {
+        showHelp(menu, *topic);
+    } else if (const std::optional<WindowId> id = windowOf(command)) {
+        openWindow(*id, menu);
     }
 }
 
-void Application::showHelp(QWidget* parent, int topic) {
-    design_.helpTopic = static_cast<std::int16_t>(topic);
-    HelpWindow help(design_, parent);
-    help.exec();
-}
-
-void Application::showAbout(QWidget* parent) {
-    AboutWindow about(parent);
-    about.exec();
-}
-
-void Application::showTips(QWidget* parent) {
-    TipsWindow tips(*messages_, parent, options_.random);
-    tips.exec();
-}
-
-SettingsWindow& Application::settingsWindow() {
-    if (!settings_) {
-        auto created = std::make_unique<SettingsWindow>(design_, *messages_, startMenu_.get());
-        settings_ = created.get();
-        keep(std::move(created));
-    }
-    return *settings_;
-}
-
-void Application::showSettings(QWidget*) {
-    settingsWindow().exec();
+void Application::showHelp(QWidget* parent, HelpTopic topic) {
+    design_.helpTopic = helpTopicNumber(topic);
+    openWindow(WindowId::Help, parent);
 }
 
 void Application::startCalculator(QWidget* parent) {
     kavelo::startCalculator(*calculator_, *messages_, parent);
 }
 
-std::string Application::configFilePath(const QString& fileName) const {
+std::string Application::configFilePath(const std::string& fileName) const {
     const QString folder = options_.configFolder.isEmpty() ? configFolder() : options_.configFolder;
-    return QDir::toNativeSeparators(QDir(folder).filePath(fileName)).toStdString();
-}
-
-std::string Application::settingsFilePath() const {
-    return configFilePath(QString::fromUtf8(kSettingsFileName));
+    return QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(fileName)))
+        .toStdString();
 }
 
 void Application::setActiveElement(const QString& model) {
@@ -254,7 +222,7 @@ void Application::finishLoading() {
         return;
     }
     splash_.reset();
-    design_.calcPath = readCalcPath(configFilePath(QString::fromUtf8(kCalcFileName)));
+    design_.calcPath = readCalcPath(configFilePath(kCalcFileName));
     startMenu_->finishLoading();
     startMenu_->show();
     startMenu_->raise();
@@ -276,12 +244,10 @@ void Application::quit() {
             w->close();
         }
     }
-    for (const auto& window : keptAlive_) {
+    for (const auto& [id, window] : keptAlive_) {
         window->close();
     }
-    keptByCommand_.clear();
-    settings_ = nullptr;
-    for (auto& window : keptAlive_) {
+    for (auto& [id, window] : keptAlive_) {
         window.reset();
     }
     keptAlive_.clear();

@@ -4,9 +4,10 @@
 // and it runs the start (splash, start menu) and the end ("Avsluta"). There
 // are no globals: windows get what they need from it.
 //
-// The windows of the other subsystems join the start menu through
-// registerWindow (see toolwindows.cpp). A start-menu button whose window is
-// not registered stays disabled.
+// Every window is registered in the window registry by its subsystem (see
+// widgets/windowregistry.h and programwindows.cpp); the application object
+// opens them by id, owns those that live for the run, and enables a
+// start-menu button exactly when its window is registered.
 
 #include <QObject>
 #include <QPointer>
@@ -19,32 +20,18 @@
 #include <vector>
 
 #include "core/designstate.h"
-#include "mainwindow/shellservices.h"
 #include "shell/startmenu.h"
+#include "widgets/designhost.h"
+#include "widgets/services.h"
+#include "widgets/windowregistry.h"
 
 class QTranslator;
 
 namespace kavelo {
 
-class Application;
 class Calculator;
 class Messages;
-class SettingsWindow;
 class SplashWindow;
-
-/// Whether a window is created once and only hidden afterwards (its fields
-/// keep their texts for the run), or built anew for each opening.
-enum class WindowLifetime { KeptAlive, PerOpening };
-
-/// How a subsystem's window is made.
-struct WindowEntry {
-    /// Creates the window (without showing it). A QDialog is shown with exec();
-    /// any other window is shown application-modal.
-    std::function<std::unique_ptr<QWidget>(Application&)> create;
-    WindowLifetime lifetime = WindowLifetime::PerOpening;
-    /// The screenshot's file name without ".png" ("main", "crossover", ...).
-    QString screenshotName = {};
-};
 
 /// What a test or a tool may change about the run.
 struct ApplicationOptions {
@@ -61,7 +48,7 @@ struct ApplicationOptions {
     std::function<double()> random = {};
 };
 
-class Application final : public QObject, public ShellServices {
+class Application final : public QObject, public Services {
     Q_OBJECT
 public:
     /// Sets up the run: the decimal separator from the user's locale, the
@@ -70,36 +57,29 @@ public:
     explicit Application(ApplicationOptions options = {});
     ~Application() override;
 
-    Design& design() { return design_; }
-    Messages& messages() { return *messages_; }
     Calculator& calculator() { return *calculator_; }
     StartMenu& startMenu() { return *startMenu_; }
 
-    /// Registers the window a start-menu command opens (Boxes, BoxDimensions,
-    /// Crossover, RoomResonances, SmallCalculators, ElementEditor,
-    /// ElementPicker) and enables its button.
-    void registerWindow(StartCommand command, WindowEntry entry);
-    bool hasWindow(StartCommand command) const;
-    const std::map<StartCommand, WindowEntry>& windowEntries() const { return entries_; }
-    /// A kept-alive window, created on first use (so another window may use it
-    /// before it was ever shown); nullptr for other commands.
-    QWidget* window(StartCommand command);
-    /// Opens a registered window modally.
-    void openWindow(StartCommand command, QWidget* parent);
+    /// Registers one window and enables its start-menu button, if it has one.
+    bool registerWindow(WindowEntry entry);
+    /// Runs a subsystem's register function (or registerProgramWindows) and
+    /// updates the start menu's buttons.
+    void registerWindows(const std::function<void(WindowRegistry&)>& registerFunction);
+    const WindowRegistry& registry() const { return registry_; }
 
-    // What the main window and the tools use.
-    void showHelp(QWidget* parent, int topic) override;
-    void showAbout(QWidget* parent) override;
-    void showSettings(QWidget* parent) override;
+    // Services: what every window uses.
+    Design& design() override { return design_; }
+    Messages& messages() override { return *messages_; }
+    DesignHost& designHost() override { return designHost_; }
+    void showHelp(QWidget* parent, HelpTopic topic) override;
     void startCalculator(QWidget* parent) override;
-    std::string settingsFilePath() const override;
-    void showTips(QWidget* parent);
-    /// The settings window, created on first use and kept for the run.
-    SettingsWindow& settingsWindow();
+    bool canOpenWindow(WindowId id) const override;
+    void openWindow(WindowId id, QWidget* parent) override;
+    QWidget* keptWindow(WindowId id) override;
+    std::string configFilePath(const std::string& fileName) const override;
+
     /// "Aktivt element:" in the start menu shows this model name.
     void setActiveElement(const QString& model);
-    /// A file in the configuration folder, as the file functions take it.
-    std::string configFilePath(const QString& fileName) const;
 
     /// Shows the splash; after its time the start menu loads and shows
     /// (started() is emitted then). Returns at once.
@@ -117,10 +97,11 @@ private:
     void finishLoading();
     void onCommand(StartCommand command);
     void updateCommands();
-    void keep(std::unique_ptr<QWidget> window);
 
     ApplicationOptions options_;
     Design design_;
+    // Before the windows, which hold on to it.
+    DesignHost designHost_;
     std::unique_ptr<Messages> ownMessages_;
     std::unique_ptr<Calculator> ownCalculator_;
     Messages* messages_ = nullptr;
@@ -130,11 +111,9 @@ private:
 
     std::unique_ptr<StartMenu> startMenu_;
     std::unique_ptr<SplashWindow> splash_;
-    std::map<StartCommand, WindowEntry> entries_;
+    WindowRegistry registry_;
     // Windows that live for the run, in the order they were loaded.
-    std::vector<std::unique_ptr<QWidget>> keptAlive_;
-    std::map<StartCommand, QWidget*> keptByCommand_;
-    SettingsWindow* settings_ = nullptr;
+    std::vector<std::pair<WindowId, std::unique_ptr<QWidget>>> keptAlive_;
     // Per-opening windows that are not dialogs, while they are open.
     std::vector<QPointer<QWidget>> openWindows_;
     bool started_ = false;

@@ -19,24 +19,45 @@ struct CommandInfo {
     StartCommand command;
     const char* button;   // objectName of the button
     const char* picture;  // picture name, empty for plain buttons
+    std::optional<WindowId> window;
+    std::optional<HelpTopic> topic;
 };
 
-constexpr CommandInfo kCommands[] = {
-    {StartCommand::Boxes, "Command1", "boxes"},
-    {StartCommand::BoxDimensions, "Command2", "dimensions"},
-    {StartCommand::Crossover, "Command3", "crossover"},
-    {StartCommand::RoomResonances, "Command4", "room"},
-    {StartCommand::SmallCalculators, "Command5", "calculators"},
-    {StartCommand::ElementEditor, "Command13", "newelement"},
-    {StartCommand::ElementPicker, "Command12", "findelement"},
-    {StartCommand::About, "Command15", "about"},
-    {StartCommand::GeneralHelp, "Command14", "help"},
-    {StartCommand::Tips, "Command11", "tips"},
-    {StartCommand::Introduction, "Command10", "intro"},
-    {StartCommand::Help, "Command7", ""},
+const CommandInfo kCommands[] = {
+    {StartCommand::Boxes, "Command1", "boxes", WindowId::Main, {}},
+    {StartCommand::BoxDimensions, "Command2", "dimensions", WindowId::BoxDimensions, {}},
+    {StartCommand::Crossover, "Command3", "crossover", WindowId::Crossover, {}},
+    {StartCommand::RoomResonances, "Command4", "room", WindowId::RoomResonances, {}},
+    {StartCommand::SmallCalculators, "Command5", "calculators", WindowId::SmallCalculators, {}},
+    {StartCommand::ElementEditor, "Command13", "newelement", WindowId::ElementEditor, {}},
+    {StartCommand::ElementPicker, "Command12", "findelement", WindowId::ElementPicker, {}},
+    {StartCommand::About, "Command15", "about", WindowId::About, {}},
+    {StartCommand::GeneralHelp, "Command14", "help", {}, HelpTopic::UsingTheProgram},
+    {StartCommand::Tips, "Command11", "tips", WindowId::Tips, {}},
+    {StartCommand::Introduction, "Command10", "intro", {}, HelpTopic::Introduction},
+    {StartCommand::Help, "Command7", "", {}, HelpTopic::StartMenu},
 };
+
+const CommandInfo* infoOf(StartCommand command) {
+    for (const CommandInfo& info : kCommands) {
+        if (info.command == command) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
+
+std::optional<WindowId> windowOf(StartCommand command) {
+    const CommandInfo* info = infoOf(command);
+    return info ? info->window : std::nullopt;
+}
+
+std::optional<HelpTopic> helpTopicOf(StartCommand command) {
+    const CommandInfo* info = infoOf(command);
+    return info ? info->topic : std::nullopt;
+}
 
 StartMenu::StartMenu(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::StartMenu>()) {
     ui_->setupUi(this);
@@ -93,12 +114,8 @@ int StartMenu::currentTab() const {
 }
 
 QAbstractButton* StartMenu::button(StartCommand command) const {
-    for (const CommandInfo& info : kCommands) {
-        if (info.command == command) {
-            return findChild<QAbstractButton*>(QString::fromUtf8(info.button));
-        }
-    }
-    return nullptr;
+    const CommandInfo* info = infoOf(command);
+    return info ? findChild<QAbstractButton*>(QString::fromUtf8(info->button)) : nullptr;
 }
 
 void StartMenu::setCommandAvailable(StartCommand command, bool available) {

@@ -6,6 +6,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+
+#include "core/helptopic.h"
+#include "widgets/windowid.h"
 
 namespace Ui {
 class StartMenu;
@@ -30,6 +34,27 @@ enum class StartCommand {
     Introduction,      // Command10 "Inledning": help topic 2
     Help,              // Command7 "Hjälp": help topic 0
 };
+
+/// Every start-menu command.
+inline constexpr StartCommand kStartCommands[] = {
+    StartCommand::Boxes,
+    StartCommand::BoxDimensions,
+    StartCommand::Crossover,
+    StartCommand::RoomResonances,
+    StartCommand::SmallCalculators,
+    StartCommand::ElementEditor,
+    StartCommand::ElementPicker,
+    StartCommand::About,
+    StartCommand::GeneralHelp,
+    StartCommand::Tips,
+    StartCommand::Introduction,
+    StartCommand::Help,
+};
+
+/// The window a command opens; nothing for the help commands.
+std::optional<WindowId> windowOf(StartCommand command);
+/// The help topic a help command shows; nothing for the others.
+std::optional<HelpTopic> helpTopicOf(StartCommand command);
 
 /// The start menu window. Its owner (the application object) reacts to the
 /// commands and decides which are available.

@@ -8,26 +8,26 @@ namespace kavelo {
 namespace {
 
 struct LinkInfo {
-    BoxTool tool;
+    WindowId window;
     const char* name;  // objectName, UTF-8
     const char* text;
 };
 
 constexpr LinkInfo kLinks[] = {
-    {BoxTool::Box, "gåtilllåda", "Låda"},
-    {BoxTool::Port, "gåtillbasreflexrör", "Basreflexrör"},
-    {BoxTool::QValue, "gåtillqvärde", "Q-värde"},
-    {BoxTool::ElementData, "gåtillelementdata", "Elementdata"},
-    {BoxTool::Suggestion, "gåtilllådförslag", "Lådförslag"},
+    {WindowId::Box, "gåtilllåda", "Låda"},
+    {WindowId::Port, "gåtillbasreflexrör", "Basreflexrör"},
+    {WindowId::QCorrection, "gåtillqvärde", "Q-värde"},
+    {WindowId::ElementData, "gåtillelementdata", "Elementdata"},
+    {WindowId::Suggestion, "gåtilllådförslag", "Lådförslag"},
 };
 
-int indexOf(BoxTool tool) {
+int indexOf(WindowId window) {
     for (int i = 0; i < 5; ++i) {
-        if (kLinks[i].tool == tool) {
+        if (kLinks[i].window == window) {
             return i;
         }
     }
-    return 0;
+    return -1;
 }
 
 }  // namespace
@@ -73,18 +73,21 @@ LinkList::LinkList(QWidget* parent) : QWidget(parent) {
         auto* link = new LinkLabel(QString::fromUtf8(kLinks[i].text), this);
         link->setObjectName(QString::fromUtf8(kLinks[i].name));
         layout->addWidget(link);
-        const BoxTool tool = kLinks[i].tool;
-        connect(link, &LinkLabel::clicked, this, [this, tool] { emit linkActivated(tool); });
+        const WindowId window = kLinks[i].window;
+        connect(link, &LinkLabel::clicked, this, [this, window] { emit linkActivated(window); });
         links_[i] = link;
     }
 }
 
-LinkLabel* LinkList::link(BoxTool tool) const {
-    return links_[indexOf(tool)];
+LinkLabel* LinkList::link(WindowId window) const {
+    const int i = indexOf(window);
+    return i < 0 ? nullptr : links_[i];
 }
 
-void LinkList::setLinkEnabled(BoxTool tool, bool enabled) {
-    link(tool)->setEnabled(enabled);
+void LinkList::setLinkEnabled(WindowId window, bool enabled) {
+    if (LinkLabel* l = link(window)) {
+        l->setEnabled(enabled);
+    }
 }
 
 QColor LinkList::linkColour() {

@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "boxtools/designhost.h"
+#include "widgets/windowid.h"
 
 namespace kavelo {
 
@@ -28,25 +28,27 @@ private:
     bool pressed_ = false;
 };
 
-/// "Gå till..." and the links "Låda" (`gåtilllåda`), "Basreflexrör"
-/// (`gåtillbasreflexrör`), "Q-värde" (`gåtillqvärde`), "Elementdata"
-/// (`gåtillelementdata`) and "Lådförslag" (`gåtilllådförslag`), one under the
-/// other.
+/// "Gå till..." and the links "Låda" (`gåtilllåda`, WindowId::Box),
+/// "Basreflexrör" (`gåtillbasreflexrör`, WindowId::Port: the holder opens the
+/// port window of the box type), "Q-värde" (`gåtillqvärde`,
+/// WindowId::QCorrection), "Elementdata" (`gåtillelementdata`,
+/// WindowId::ElementData) and "Lådförslag" (`gåtilllådförslag`,
+/// WindowId::Suggestion), one under the other.
 class LinkList final : public QWidget {
     Q_OBJECT
 public:
     explicit LinkList(QWidget* parent = nullptr);
 
-    /// The link of a tool.
-    LinkLabel* link(BoxTool tool) const;
+    /// The link to a window (nullptr for a window the list has no link to).
+    LinkLabel* link(WindowId window) const;
     /// Enables or disables one link (a disabled link is grey and not clickable).
-    void setLinkEnabled(BoxTool tool, bool enabled);
+    void setLinkEnabled(WindowId window, bool enabled);
 
     /// The links' text colour: dark blue, RGB 0, 0, 192.
     static QColor linkColour();
 
 signals:
-    void linkActivated(kavelo::BoxTool tool);
+    void linkActivated(kavelo::WindowId window);
 
 private:
     LinkLabel* links_[5] = {};

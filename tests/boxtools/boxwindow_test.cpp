@@ -1,8 +1,8 @@
 // The box parameters window, driven as a person would: click a box type,
 // type into the fields, press Enter, Tab and the arrow keys, click the
 // buttons and links, and look at the texts, colours, the design and the
-// messages. A small host stands in for the main window: it runs the response
-// engine and hands the result back, as the main window does.
+// messages. The test kit's host stands in for the main window: it runs the
+// response engine and publishes the result, as the main window does.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,56 +17,52 @@
 #include <memory>
 
 #include "boxtools/boxwindow.h"
-#include "boxtools/designhost.h"
+#include "boxtools/registration.h"
 #include "core/canvas.h"
 #include "core/numbertext.h"
 #include "core/response.h"
-#include "widgets/fakemessages.h"
+#include "support/testhost.h"
+#include "widgets/designhost.h"
 #include "widgets/linklist.h"
 
 using namespace kavelo;
 
 namespace {
 
-/// The main window as far as the box window sees it: recalculate runs the
-/// engine and shows the computed texts and colours in the box window; the
-/// other calls are recorded.
-class FakeHost final : public DesignHost {
+/// The main window as far as the box window sees it: a recalculation runs
+/// the engine and publishes the result (the box window shows its computed
+/// texts and colours); the other requests are recorded.
+class BoxHost final : public TestHost {
 public:
-    explicit FakeHost(Design& design) : design_(design) {}
+    explicit BoxHost(Design design) : TestHost(std::move(design)) {
+        registerBoxToolWindows(registry());
+        DesignHost& host = designHost();
+        host.setRecalculator([this] { recalculate(); });
+        QObject::connect(&host, &DesignHost::portCommandAvailabilityChanged, &host,
+                         [this](bool available) { portCommand = available; });
+        QObject::connect(&host, &DesignHost::diagramTitleRefreshRequested, &host,
+                         [this] { calls.append(QStringLiteral("title")); });
+        onOpen = [this](WindowId) { windowHiddenWhenOpened = window() && !window()->isVisible(); };
+    }
 
-    void recalculate() override {
+    BoxWindow* window() { return qobject_cast<BoxWindow*>(keptWindow(WindowId::Box)); }
+
+    void recalculate() {
         ++recalcs;
         calls.append(QStringLiteral("recalculate"));
-        if (!window) {
-            return;
-        }
         DisplayList drawing;
-        last = computeResponse(design_, CurveOptions{}, drawing, window->fieldTexts());
-        applyResponse(design_, last);
-        window->showComputed(last);
+        BoxFields* fields = designHost().boxFields();
+        last = computeResponse(design(), CurveOptions{}, drawing,
+                               fields ? fields->fieldTexts() : defaultFieldTexts(design()));
+        applyResponse(design(), last);
+        designHost().publishRecalculation(last);
     }
-    void setPortCommandAvailable(bool available) override { portCommand = available; }
-    void refreshDiagramTitle() override { calls.append(QStringLiteral("title")); }
-    bool canOpenTool(BoxTool tool) const override { return openable.contains(tool); }
-    void openTool(BoxTool tool) override {
-        opened.append(tool);
-        windowHiddenWhenOpened = window && !window->isVisible();
-    }
-    void showHelp(int topic) override { helpTopics.append(topic); }
 
-    BoxWindow* window = nullptr;
     ResponseResult last;
     int recalcs = 0;
     QStringList calls;
     std::optional<bool> portCommand;
-    QList<BoxTool> openable;
-    QList<BoxTool> opened;
     bool windowHiddenWhenOpened = false;
-    QList<int> helpTopics;
-
-private:
-    Design& design_;
 };
 
 /// An element with Fs 30 Hz and Vas 100 l in a 100 l bass reflex box, so the
@@ -94,9 +90,11 @@ Design sampleDesign() {
 
 /// The window as the main window sets it up at its creation.
 struct Fixture {
-    explicit Fixture(Design d = sampleDesign()) : design(std::move(d)), host(design) {
-        window = std::make_unique<BoxWindow>(design, messages, host);
-        host.window = window.get();
+    explicit Fixture(Design d = sampleDesign())
+        : host(std::move(d)),
+          design(host.design()),
+          messages(host.messages()),
+          window(&host.kept<BoxWindow>(WindowId::Box)) {
         window->selectBoxType(design.boxType);
         window->selectElementCount(design.elemCount);
         window->fillFromDesign();
@@ -107,7 +105,7 @@ struct Fixture {
 
     bool show() {
         window->show();
-        return QTest::qWaitForWindowActive(window.get());
+        return QTest::qWaitForWindowActive(window);
     }
 
     template <typename T = QLineEdit>
@@ -122,10 +120,10 @@ struct Fixture {
     QString text(const char* name) const { return field(name)->text(); }
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
 
-    Design design;
-    FakeMessages messages;
-    FakeHost host;
-    std::unique_ptr<BoxWindow> window;
+    BoxHost host;
+    Design& design;
+    FakeMessages& messages;
+    BoxWindow* window;
 };
 
 /// Lets the events posted so far run (a click's leaving check and the
@@ -204,9 +202,9 @@ private slots:
         d.boxTuning = 40.04f;
         d.boxLossQ = 0;
         d.boxType = kBandpass2Box;  // not what the window shows as drawn
-        FakeMessages messages;
-        FakeHost host(d);
-        BoxWindow w(d, messages, host);
+        BoxHost host(d);
+        BoxWindow& w = *host.window();
+        d = host.design();
         QCOMPARE(d.boxLossQ, 7.0f);
         QVERIFY(!w.hasTypeSelection());
         QVERIFY(!w.hasCountSelection());
@@ -223,8 +221,8 @@ private slots:
         w.selectElementCount(1);
         QVERIFY(w.hasTypeSelection());
         QVERIFY(w.hasCountSelection());
-        QCOMPARE(int(d.boxType), int(kBassReflexBox));
-        QCOMPARE(int(d.elemCount), 1);
+        QCOMPARE(int(host.design().boxType), int(kBassReflexBox));
+        QCOMPARE(int(host.design().elemCount), 1);
     }
 
     // Clicking each option button applies the whole type switch: labels,
@@ -241,8 +239,8 @@ private slots:
         QFETCH(int, type);
         Fixture f;
         f.design.calcDirect = kFalse;
-        f.host.openable = {BoxTool::Port, BoxTool::QValue, BoxTool::ElementData,
-                           BoxTool::Suggestion};
+        f.host.openable = {WindowId::Port, WindowId::TwoPort, WindowId::QCorrection,
+                           WindowId::ElementData, WindowId::Suggestion};
         QVERIFY(f.show());
         if (type == kBassReflexBox) {
             click(f.find<QRadioButton>("boxtypeopt2"));  // away first
@@ -849,7 +847,7 @@ private slots:
     // recalculate, hide this window and open the target. "Låda" does nothing.
     void links() {
         Fixture f;
-        f.host.openable = {BoxTool::Suggestion, BoxTool::Box};
+        f.host.openable = {WindowId::Suggestion};
         QVERIFY(f.show());
         QVERIFY(!f.find<QLabel>("gåtillqvärde")->isEnabled());
         QVERIFY(!f.find<QLabel>("gåtillelementdata")->isEnabled());
@@ -867,21 +865,21 @@ private slots:
         click(f.find<QLabel>("gåtilllådförslag"));
         QCOMPARE(f.design.boxVolume, 77.0f);
         QVERIFY(!f.window->isVisible());
-        QVERIFY(f.host.opened == QList<BoxTool>{BoxTool::Suggestion});
+        QVERIFY(f.host.opened == QList<WindowId>{WindowId::Suggestion});
         QVERIFY(f.host.windowHiddenWhenOpened);
         QVERIFY(f.host.recalcs >= 1);
     }
 
     void portLinkFollowsType() {
         Fixture f;
-        f.host.openable = {BoxTool::Port};
+        f.host.openable = {WindowId::Port, WindowId::TwoPort};
         QVERIFY(f.show());
         QVERIFY(f.find<QLabel>("gåtillbasreflexrör")->isEnabled());
         click(f.find<QRadioButton>("boxtypeopt2"));
         QVERIFY(!f.find<QLabel>("gåtillbasreflexrör")->isEnabled());
         click(f.find<QRadioButton>("boxtypeopt4"));
         click(f.find<QLabel>("gåtillbasreflexrör"));
-        QVERIFY(f.host.opened == QList<BoxTool>{BoxTool::Port});
+        QVERIFY(f.host.opened == QList<WindowId>{WindowId::TwoPort});
         QVERIFY(f.host.windowHiddenWhenOpened);
     }
 
@@ -903,7 +901,7 @@ private slots:
         QVERIFY2(f.host.last.summary->text.ends_with("(31 Hz)"), f.host.last.summary->text.c_str());
 
         click(f.find<QPushButton>("Command3"));
-        QCOMPARE(f.host.helpTopics, QList<int>{8});
+        QCOMPARE(f.host.helpTopics, QList<HelpTopic>{HelpTopic::BoxParameters});
 
         typeInto(f.field("boxvoltext"), QStringLiteral("66"));
         QVERIFY(f.window->close());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,48 +14,43 @@
 #include <memory>
 
 #include "boxtools/boxwindow.h"
+#include "boxtools/registration.h"
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/shellservices.h"
+#include "mainwindow/registration.h"
+#include "support/testhost.h"
+#include "widgets/designhost.h"
 #include "widgets/diagramview.h"
-#include "widgets/fakemessages.h"
 
 using namespace kavelo;
 
 namespace {
 
-class FakeShell final : public ShellServices {
-public:
-    explicit FakeShell(std::string settings) : settings_(std::move(settings)) {}
-    void showHelp(QWidget*, int topic) override { helpTopics.append(topic); }
-    void showAbout(QWidget*) override {}
-    void showSettings(QWidget*) override {}
-    void startCalculator(QWidget*) override { ++calculatorStarts; }
-    std::string settingsFilePath() const override { return settings_; }
-
-    QList<int> helpTopics;
-    int calculatorStarts = 0;
-
-private:
-    std::string settings_;
-};
-
-/// One run of the program's design windows over a settings folder.
+/// One run of the program's design windows over a settings folder, built
+/// through the window registry as the program builds them.
 struct Session {
-    explicit Session(const QString& folder)
-        : shell((folder + QStringLiteral("/kavelo.ini")).toStdString()),
-          box(design, messages, proxy),
-          main(design, messages, box, proxy, shell) {}
+    explicit Session(const QString& folder, Design d = {})
+        : host(std::move(d)),
+          design(host.design()),
+          messages(host.messages()),
+          main(open(folder)),
+          box(host.kept<BoxWindow>(WindowId::Box)) {}
 
-    Design design;
-    FakeMessages messages;
-    DesignHostProxy proxy;
-    FakeShell shell;
-    BoxWindow box;
-    MainWindow main;
+    MainWindow& open(const QString& folder) {
+        host.useConfigFolder(folder);
+        registerMainWindows(host.registry());
+        registerBoxToolWindows(host.registry());
+        return host.kept<MainWindow>(WindowId::Main);
+    }
+
+    TestHost host;
+    Design& design;
+    FakeMessages& messages;
+    MainWindow& main;
+    BoxWindow& box;
 
     template <typename T>
     T* find(const char* name) {
@@ -129,13 +125,10 @@ private slots:
         design.elemRe = 5.6f;
         design.seriesRes = 0.4f;
         design.useQmsQes = kTrue;
-        FakeMessages messages;
-        DesignHostProxy proxy;
-        FakeShell shell((dir_->path() + QStringLiteral("/kavelo.ini")).toStdString());
-        BoxWindow box(design, messages, proxy);
-        MainWindow main(design, messages, box, proxy, shell);
-        QCOMPARE(design.boxVolume, 50.0f);
-        QCOMPARE(design.boxTuning, 40.0f);
+        Session s(dir_->path(), design);
+        MainWindow& main = s.main;
+        QCOMPARE(s.design.boxVolume, 50.0f);
+        QCOMPARE(s.design.boxTuning, 40.0f);
         QCOMPARE(main.windowTitle(), QStringLiteral("Kavelo - Namnlös..."));
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -143,7 +136,7 @@ private slots:
         QCOMPARE(main.findChild<DiagramView*>(QStringLiteral("graph"))->captions().title,
                  QStringLiteral("1 st Bas 200"));
         // Qms·Qes / (Qms + Qes) = 0,3515…, × (5,6 + 0,4) / 5,6 = 0,38
-        QCOMPARE(design.elemQtsCorr, 0.38f);
+        QCOMPARE(s.design.elemQtsCorr, 0.38f);
     }
 
     void settingsWrittenOnLeavingAndReadByTheNextRun() {
@@ -315,6 +308,51 @@ private slots:
         s.box.selectBoxType(kClosedBox);
         QTest::mouseClick(s.find<QLabel>("lab"), Qt::RightButton);
         QCOMPARE(s.messages.count(), 1);
+    }
+
+    // A command is enabled exactly when its window is registered, and opens
+    // it by id; the port command opens the port window of the box type.
+    void commandsFollowTheRegistry() {
+        Session s(dir_->path());
+        QVERIFY(s.find<QAction>("cmdbox")->isEnabled());
+        QVERIFY(s.find<QAction>("mnuInstallningar")->isEnabled());
+        QVERIFY(!s.find<QAction>("cmdbas")->isEnabled());
+        QVERIFY(!s.find<QAction>("cmdrör")->isEnabled());
+        for (WindowId id : {WindowId::ElementData, WindowId::TwoPort}) {
+            s.host.registry().add({id, [](Services&) -> std::unique_ptr<QWidget> {
+                                       return std::make_unique<QDialog>();
+                                   }});
+        }
+        s.main.show();
+        QVERIFY(s.find<QAction>("cmdbas")->isEnabled());
+        QVERIFY(s.find<QAction>("mnuVisaParametrar")->isEnabled());
+        QVERIFY(!s.find<QAction>("cmdrör")->isEnabled());  // no bass reflex port window
+        s.find<QAction>("cmdbas")->trigger();
+        QCOMPARE(s.host.opened, QList<WindowId>{WindowId::ElementData});
+
+        s.box.selectBoxType(kBandpass2Box);
+        QVERIFY(s.find<QAction>("cmdrör")->isEnabled());
+        s.find<QAction>("mnuBasreflexror")->trigger();
+        QCOMPARE(s.host.opened.last(), WindowId::TwoPort);
+        s.box.selectBoxType(kClosedBox);
+        QVERIFY(!s.find<QAction>("cmdrör")->isEnabled());
+
+        s.find<QAction>("mnuHjalp")->trigger();
+        QCOMPARE(s.host.helpTopics, QList<HelpTopic>{HelpTopic::MainWindow});
+        s.find<QAction>("cmdcalc")->trigger();
+        QCOMPARE(s.host.calculatorStarts, 1);
+    }
+
+    // Every recalculation is announced once, with the result the window shows.
+    void recalculationsAreAnnounced() {
+        Session s(dir_->path());
+        QStringList announced;
+        QObject::connect(
+            &s.host.designHost(), &DesignHost::recalculated, &s.main,
+            [&](const ResponseResult& r) { announced << QString::fromStdString(r.caption3db); });
+        s.main.recalculate();
+        s.host.designHost().recalculate();
+        QCOMPARE(announced, QStringList(2, s.text("lbl3db")));
     }
 
     void copyDiagramPutsAPictureOnTheClipboard() {

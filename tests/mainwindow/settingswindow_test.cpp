@@ -10,7 +10,7 @@
 
 #include "core/numbertext.h"
 #include "mainwindow/settingswindow.h"
-#include "widgets/fakemessages.h"
+#include "support/fakemessages.h"
 
 using namespace kavelo;
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "shell/calculator.h"
-#include "widgets/fakemessages.h"
+#include "support/fakemessages.h"
 
 using namespace kavelo;
 

@@ -12,7 +12,7 @@
 #include "shell/helpwindow.h"
 #include "shell/tips.h"
 #include "shell/tipswindow.h"
-#include "widgets/fakemessages.h"
+#include "support/fakemessages.h"
 
 using namespace kavelo;
 

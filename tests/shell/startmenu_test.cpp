@@ -13,14 +13,14 @@
 #include "core/numbertext.h"
 #include "files/settingsfile.h"
 #include "mainwindow/settingswindow.h"
-#include "modalwatch.h"
 #include "shell/aboutwindow.h"
 #include "shell/application.h"
 #include "shell/calculator.h"
 #include "shell/helpwindow.h"
+#include "shell/programwindows.h"
 #include "shell/tipswindow.h"
-#include "shell/toolwindows.h"
-#include "widgets/fakemessages.h"
+#include "support/fakemessages.h"
+#include "support/modalwatch.h"
 #include "widgets/qtmessages.h"
 
 using namespace kavelo;
@@ -121,8 +121,7 @@ private slots:
 
     void calcIniIsRead() {
         Run run;
-        QVERIFY(
-            writeCalcPath(run.app->configFilePath(QStringLiteral("calc.ini")), "/opt/calc").ok());
+        QVERIFY(writeCalcPath(run.app->configFilePath("calc.ini"), "/opt/calc").ok());
         QVERIFY(run.startAndShow());
         QCOMPARE(run.app->design().calcPath, std::string("/opt/calc"));
     }
@@ -225,17 +224,16 @@ private slots:
         }
         int made = 0;
         int closes = 0;
-        run.app->registerWindow(StartCommand::Boxes,
-                                {.create = [&](Application&) -> std::unique_ptr<QWidget> {
+        run.app->registerWindow({WindowId::Main,
+                                 [&](Services&) -> std::unique_ptr<QWidget> {
                                      ++made;
                                      return std::make_unique<ToolWindow>(closes);
                                  },
-                                 .lifetime = WindowLifetime::KeptAlive});
-        run.app->registerWindow(StartCommand::Crossover,
-                                {.create = [&](Application&) -> std::unique_ptr<QWidget> {
-                                    ++made;
-                                    return std::make_unique<ToolWindow>(closes);
-                                }});
+                                 WindowLifetime::KeptAlive});
+        run.app->registerWindow({WindowId::Crossover, [&](Services&) -> std::unique_ptr<QWidget> {
+                                     ++made;
+                                     return std::make_unique<ToolWindow>(closes);
+                                 }});
         QVERIFY(child(menu, "Command1")->isEnabled());
         QVERIFY(child(menu, "Command3")->isEnabled());
         QVERIFY(!child(menu, "Command2")->isEnabled());
@@ -259,13 +257,13 @@ private slots:
     // kavelo.ini and brings the start menu back; "Avsluta" unloads it.
     void ladorOpensTheMainWindow() {
         Run run;
-        registerToolWindows(*run.app);
+        run.app->registerWindows(registerProgramWindows);
         StartMenu& menu = run.app->startMenu();
         QVERIFY(child(menu, "Command1")->isEnabled());
         QVERIFY(!child(menu, "Command3")->isEnabled());
         QVERIFY(run.startAndShow());
         QTest::mouseClick(child<QAbstractButton>(menu, "Command1"), Qt::LeftButton);
-        QPointer<QWidget> main = run.app->window(StartCommand::Boxes);
+        QPointer<QWidget> main = run.app->keptWindow(WindowId::Main);
         QVERIFY(main);
         QTRY_VERIFY(main->isVisible());
         QCOMPARE(main->windowModality(), Qt::ApplicationModal);
@@ -274,7 +272,7 @@ private slots:
         QVERIFY(!main->isVisible());
         QVERIFY(QFile::exists(run.folder.filePath(QStringLiteral("kavelo.ini"))));
         QTest::mouseClick(child<QAbstractButton>(menu, "Command1"), Qt::LeftButton);
-        QCOMPARE(run.app->window(StartCommand::Boxes), main.data());
+        QCOMPARE(run.app->keptWindow(WindowId::Main), main.data());
         QTRY_VERIFY(main->isVisible());
         main->close();
         QTest::mouseClick(child<QAbstractButton>(menu, "Command8"), Qt::LeftButton);
@@ -343,14 +341,16 @@ private slots:
         QFETCH(bool, closeBox);
         Run run;
         int closes = 0;
-        run.app->registerWindow(StartCommand::Boxes,
-                                {.create = [&](Application&) -> std::unique_ptr<QWidget> {
+        run.app->registerWindows(registerProgramWindows);
+        run.app->registerWindow({WindowId::Crossover,
+                                 [&](Services&) -> std::unique_ptr<QWidget> {
                                      return std::make_unique<ToolWindow>(closes);
                                  },
-                                 .lifetime = WindowLifetime::KeptAlive});
+                                 WindowLifetime::KeptAlive});
         QVERIFY(run.startAndShow());
-        QPointer<QWidget> tool = run.app->window(StartCommand::Boxes);
-        QPointer<QWidget> settings = &run.app->settingsWindow();
+        QPointer<QWidget> tool = run.app->keptWindow(WindowId::Crossover);
+        QPointer<QWidget> settings = run.app->keptWindow(WindowId::Settings);
+        QVERIFY(tool && settings);
         QSignalSpy finished(run.app.get(), &Application::finished);
         if (closeBox) {
             run.app->startMenu().close();

@@ -18,15 +18,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tool");
         QTest::newRow("Låda") << "gåtilllåda"
-                              << "Låda" << int(BoxTool::Box);
+                              << "Låda" << int(WindowId::Box);
         QTest::newRow("Basreflexrör") << "gåtillbasreflexrör"
-                                      << "Basreflexrör" << int(BoxTool::Port);
+                                      << "Basreflexrör" << int(WindowId::Port);
         QTest::newRow("Q-värde") << "gåtillqvärde"
-                                 << "Q-värde" << int(BoxTool::QValue);
+                                 << "Q-värde" << int(WindowId::QCorrection);
         QTest::newRow("Elementdata") << "gåtillelementdata"
-                                     << "Elementdata" << int(BoxTool::ElementData);
+                                     << "Elementdata" << int(WindowId::ElementData);
         QTest::newRow("Lådförslag") << "gåtilllådförslag"
-                                    << "Lådförslag" << int(BoxTool::Suggestion);
+                                    << "Lådförslag" << int(WindowId::Suggestion);
     }
     void linksLookAndAct() {
         QFETCH(QString, name);
@@ -37,7 +37,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         auto* link = list.findChild<LinkLabel*>(name);
         QVERIFY(link);
-        QCOMPARE(link, list.link(BoxTool(tool)));
+        QCOMPARE(link, list.link(WindowId(tool)));
         QCOMPARE(link->text(), text);
         QVERIFY(link->font().underline());
         QCOMPARE(link->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 192));
@@ -46,11 +46,11 @@ private slots:
         QSignalSpy spy(&list, &LinkList::linkActivated);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<BoxTool>(), BoxTool(tool));
+        QCOMPARE(spy.at(0).at(0).value<WindowId>(), WindowId(tool));
         QTest::mouseClick(link, Qt::RightButton);
         QCOMPARE(spy.count(), 1);
 
-        list.setLinkEnabled(BoxTool(tool), false);
+        list.setLinkEnabled(WindowId(tool), false);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
         QVERIFY(link->palette().color(QPalette::Disabled, QPalette::WindowText) !=
@@ -75,7 +75,7 @@ private slots:
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy spy(&list, &LinkList::linkActivated);
-        LinkLabel* box = list.link(BoxTool::Box);
+        LinkLabel* box = list.link(WindowId::Box);
         QTest::mousePress(box, Qt::LeftButton);
         QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(spy.count(), 0);

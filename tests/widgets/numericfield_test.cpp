@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "core/numbertext.h"
-#include "widgets/fakemessages.h"
+#include "support/fakemessages.h"
 #include "widgets/numericfield.h"
 #include "widgets/qtmessages.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A message service for window tests: it records every message and question
 // and answers from a script, so a test can drive a window without a dialog
-// ever opening. It lives in kavelo_ui so every subsystem's window tests can
-// use it:
+// ever opening. It is part of the test kit (tests/support), which every
+// window test links:
 //
 //     kavelo::FakeMessages messages;
 //     messages.answerAsk(true);             // the next question gets "Ja"

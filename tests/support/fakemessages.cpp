@@ -1,4 +1,4 @@
-#include "widgets/fakemessages.h"
+#include "support/fakemessages.h"
 
 #include <QStringList>
 

@@ -1,0 +1,14 @@
+#include "shell/programwindows.h"
+
+#include "boxtools/registration.h"
+#include "mainwindow/registration.h"
+
+namespace kavelo {
+
+void registerProgramWindows(WindowRegistry& registry) {
+    // One line per subsystem; each registers its windows in its own folder.
+    registerMainWindows(registry);
+    registerBoxToolWindows(registry);
+}
+
+}  // namespace kavelo

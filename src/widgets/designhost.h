@@ -1,0 +1,75 @@
+#pragma once
+// What the box tools share with the main design window, owned by the
+// application object so that neither side includes the other's header:
+//
+// - recalculate(): any window that changed the design asks for the curve to
+//   be computed again; the main window does it.
+// - recalculated(result): after every recalculation the main window tells
+//   every window that shows computed values (the box window's Qtc and
+//   colours, the element data, the port windows) through this one signal.
+// - the box fields: the box window's type and count selection and its field
+//   texts, which the main window reads and sets when it loads a design.
+// - the port command and the diagram title, which the box window changes.
+
+#include <QObject>
+
+#include <functional>
+
+#include "core/response.h"
+#include "core/summary.h"
+
+namespace kavelo {
+
+/// The box window's fields as the main window uses them.
+class BoxFields {
+public:
+    virtual ~BoxFields() = default;
+    /// The texts of boxvoltext and boxrestext, which the summary line quotes.
+    virtual BoxFieldTexts fieldTexts() const = 0;
+    /// Writes the field texts, the isobaric box and the count from the design.
+    virtual void fillFromDesign() = 0;
+    /// Selects a box type as the hidden type list does.
+    virtual void selectBoxType(int boxType) = 0;
+    /// Selects an element count (1 to 9) as the user would.
+    virtual void selectElementCount(int count) = 0;
+    /// Whether the type list / the count list has a selection.
+    virtual bool hasTypeSelection() const = 0;
+    virtual bool hasCountSelection() const = 0;
+};
+
+class DesignHost final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    /// Recomputes the response for the current design and redraws (through
+    /// the recalculator the main window installed; nothing without one).
+    void recalculate();
+    /// The main window installs its recalculation; nullptr removes it.
+    void setRecalculator(std::function<void()> recalculator);
+    /// The main window reports a finished recalculation: emits recalculated.
+    void publishRecalculation(const ResponseResult& result);
+
+    /// The box window's fields, while it exists (nullptr otherwise).
+    BoxFields* boxFields() const { return boxFields_; }
+    void setBoxFields(BoxFields* fields) { boxFields_ = fields; }
+
+    /// The port command ("Basreflexrör..." and the "Rörparametrar" tool
+    /// button): enabled and shown, or disabled and hidden (closed box).
+    void setPortCommandAvailable(bool available);
+    /// The diagram's title line follows the element count, isobaric coupling
+    /// and model.
+    void refreshDiagramTitle();
+
+signals:
+    /// After every recalculation, with its result.
+    void recalculated(const kavelo::ResponseResult& result);
+    void portCommandAvailabilityChanged(bool available);
+    void diagramTitleRefreshRequested();
+
+private:
+    std::function<void()> recalculator_;
+    BoxFields* boxFields_ = nullptr;
+};
+
+}  // namespace kavelo
