@@ -107,8 +107,9 @@ private slots:
         QCOMPARE(s.messages.count(), 0);
     }
 
-    // Enter moves to "OK", leaving the field on the way.
-    void enterMovesToOk() {
+    // Enter moves to "OK", leaving the field on the way; a second Enter
+    // presses it. Enter from the "?" button also presses "OK".
+    void enterMovesToOkThenPressesIt() {
         Setup s;
         QVERIFY(s.show());
         typeInto(s.power(), QStringLiteral("120,7"));
@@ -116,6 +117,15 @@ private slots:
         QVERIFY(s.button("Command2")->hasFocus());
         QCOMPARE(s.power()->text(), QStringLiteral("121"));
         QVERIFY(s.window.isVisible());
+        QTest::keyClick(s.button("Command2"), Qt::Key_Return);
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.window.powerText(), QStringLiteral("121"));
+
+        QVERIFY(s.show());
+        s.button("Command3")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.button("Command3"), Qt::Key_Enter);
+        QVERIFY(!s.window.isVisible());
+        QCOMPARE(s.messages.count(), 0);
     }
 
     void questionMarkExplains() {
