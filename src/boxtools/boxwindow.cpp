@@ -13,6 +13,7 @@
 
 #include "boxtools/boxpictures.h"
 #include "core/numbertext.h"
+#include "core/tuningorder.h"
 #include "ui_boxwindow.h"
 #include "widgets/linklist.h"
 #include "widgets/messages.h"
@@ -41,20 +42,6 @@ const QString kLossHelp = QStringLiteral(
     "Mer dämpmaterial i lådan minskar Q-värdet i lådan och vise versa. Ingen dämpning "
     "motsvarar Q-värde 15.\n"
     "Normalt anses vara ett Q-värde runt 7.");
-
-/// Stores into a design value, but never a number the field's own check
-/// refuses: an arrow step held to a limit that the check does not accept
-/// (200 Hz in the high tuning, 5 Hz in the low tuning) or a box loss Q
-/// stepped from a typed, unchecked text leaves the stored value as it was,
-/// so the field's reset can always put back a value it accepts.
-Stored checkedStore(float& variable, Check check) {
-    return Stored{[&variable] { return static_cast<double>(variable); },
-                  [&variable, check = std::move(check)](double v) {
-                      if (passesRange(v, check)) {
-                          variable = static_cast<float>(v);
-                      }
-                  }};
-}
 
 void setTextColour(QLineEdit* field, Rgb rgb) {
     const QColor colour(rgb.r, rgb.g, rgb.b);
@@ -146,26 +133,36 @@ void BoxWindow::setUpFields() {
     const Check tuningCheck = openRange(121, 5);
     const Check lossCheck = closedRange(16, 2);
     // The high tuning's L and the low tuning's U are the other field's text,
-    // read as a number and rounded to a whole number.
-    const Check frontTuningCheck = openRange(200, Limit::fieldText(ui_->txtFr));
-    const Check rearTuningCheck = openRange(Limit::fieldText(ui_->txtFf), 5);
+    // read as a number and rounded to a whole number. Bandpass type 2 also
+    // keeps the pair in order, so that neither field can come to refuse the
+    // tuning it holds.
+    const Check frontTuningCheck =
+        openRange(200, Limit::fieldText(ui_->txtFr), [this](double high) {
+            return design_.boxType != kBandpass2Box ||
+                   bandpassTuningsInOrder(design_.rearTuning, static_cast<float>(high));
+        });
+    const Check rearTuningCheck = openRange(Limit::fieldText(ui_->txtFf), 5, [this](double low) {
+        return design_.boxType != kBandpass2Box ||
+               bandpassTuningsInOrder(static_cast<float>(low), design_.frontTuning);
+    });
 
     fields_->add({
         {
             .field = ui_->boxvoltext,
-            .stored = checkedStore(design_.boxVolume, volumeCheck),
+            .stored = storedIn(design_.boxVolume),
             // A closed box keeps the focus here and takes the number at once.
             .enter = {.choose = [this]() -> QWidget* {
                           return isClosedSelected() ? nullptr : ui_->boxrestext;
                       },
                       .action =
-                          [this] {
+                          [this, volumeCheck] {
                               if (!isClosedSelected()) {
                                   return;
                               }
+                              // Only a number the field would accept.
                               const auto v = parseNumber(ui_->boxvoltext->text().toStdString());
-                              if (v) {
-                                  fields_->spec(ui_->boxvoltext)->stored.set(*v);
+                              if (v && passesRange(*v, volumeCheck)) {
+                                  design_.boxVolume = static_cast<float>(*v);
                               }
                           }},
             .check = volumeCheck,
@@ -176,7 +173,7 @@ void BoxWindow::setUpFields() {
         },
         {
             .field = ui_->boxrestext,
-            .stored = checkedStore(design_.boxTuning, tuningCheck),
+            .stored = storedIn(design_.boxTuning),
             .enter = {.to = ui_->boxlosstext},
             .check = tuningCheck,
             .reset = resetToStored(),
@@ -186,7 +183,7 @@ void BoxWindow::setUpFields() {
         },
         {
             .field = ui_->boxlosstext,
-            .stored = checkedStore(design_.boxLossQ, lossCheck),
+            .stored = storedIn(design_.boxLossQ),
             .enter = {.to = ui_->boxvoltext},
             .check = lossCheck,
             .reset = resetToStored(),
@@ -196,7 +193,7 @@ void BoxWindow::setUpFields() {
         },
         {
             .field = ui_->txtVr,
-            .stored = checkedStore(design_.rearVolume, volumeCheck),
+            .stored = storedIn(design_.rearVolume),
             .enter = {.to = ui_->txtVf},
             .check = volumeCheck,
             .reset = resetToStored(),
@@ -205,7 +202,7 @@ void BoxWindow::setUpFields() {
         },
         {
             .field = ui_->txtVf,
-            .stored = checkedStore(design_.frontVolume, volumeCheck),
+            .stored = storedIn(design_.frontVolume),
             .enter = {.to = ui_->txtFf},
             .check = volumeCheck,
             .reset = resetToStored(),
@@ -214,7 +211,7 @@ void BoxWindow::setUpFields() {
         },
         {
             .field = ui_->txtFf,
-            .stored = checkedStore(design_.frontTuning, frontTuningCheck),
+            .stored = storedIn(design_.frontTuning),
             .enter = {.choose = [this]() -> QWidget* {
                 return ui_->txtFr->isEnabled() ? ui_->txtFr : ui_->txtVr;
             }},
@@ -227,7 +224,7 @@ void BoxWindow::setUpFields() {
         },
         {
             .field = ui_->txtFr,
-            .stored = checkedStore(design_.rearTuning, rearTuningCheck),
+            .stored = storedIn(design_.rearTuning),
             .enter = {.to = ui_->txtVr},
             .check = rearTuningCheck,
             .reset = resetToStored(),
@@ -415,6 +412,8 @@ void BoxWindow::setListIndex(int index) {
     // The design's type is always the list's index, also when the option
     // button was already selected and no switch runs.
     design_.boxType = static_cast<std::int16_t>(index);
+    // Tunings set while the box was type 1 may not suit type 2.
+    keepBandpassTuningsInOrder(design_);
     ui_->cmdavstämförslag->setVisible(index == kBassReflexBox);
     QRadioButton* option = optionOf(index);
     if (option && !option->isChecked()) {

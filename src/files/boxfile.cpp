@@ -4,6 +4,7 @@
 
 #include "core/graph.h"
 #include "core/numbertext.h"
+#include "core/tuningorder.h"
 #include "core/valuereader.h"
 #include "files/filevalues.h"
 
@@ -78,6 +79,7 @@ BoxApplied applyBoxFile(Design& d, const BoxFileContents& b) {
     d.seriesRes = b.seriesRes;
     d.useQmsQes = b.useQmsQes;
     applyPortBlock(d, b.ports);
+    keepBandpassTuningsInOrder(d);
 
     BoxApplied applied;
     applied.typeListIndex = (b.boxType >= kClosedBox && b.boxType <= kBandpass2Box)

@@ -67,7 +67,7 @@ struct BoxApplied {
 };
 
 /// Puts a box file that was read whole into the design (elemQtsFile takes
-/// elemQts too).
+/// elemQts too; a bandpass type 2 box gets its tunings in order).
 BoxApplied applyBoxFile(Design& d, const BoxFileContents& contents);
 
 /// Reads the box file and, only when it was read whole, applies it to the

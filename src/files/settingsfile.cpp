@@ -1,6 +1,7 @@
 #include "files/settingsfile.h"
 
 #include "core/numbertext.h"
+#include "core/tuningorder.h"
 #include "core/valuereader.h"
 #include "files/filevalues.h"
 
@@ -66,6 +67,7 @@ void applySettingsRecord(Design& d, const SettingsRecord& s) {
     d.boxFilePath = s.boxFilePath;
     d.elemFilePath = s.elemFilePath;
     applyPortBlock(d, s.ports);
+    keepBandpassTuningsInOrder(d);
 }
 
 SettingsRead readSettings(const std::string& path, Design& d) {

@@ -52,7 +52,8 @@ struct SettingsRecord {
 Result<SettingsRecord> parseSettings(std::string_view text);
 
 /// Puts a complete record into the design (elemQtsFile takes elemQts,
-/// calcDirect the stored value; readSettings then sets it true).
+/// calcDirect the stored value; readSettings then sets it true; a bandpass
+/// type 2 box gets its tunings in order).
 void applySettingsRecord(Design& d, const SettingsRecord& record);
 
 /// Where the design read by readSettings came from.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbertext.h"
+#include "core/tuningorder.h"
 
 namespace kavelo {
 
@@ -60,13 +61,19 @@ ClickOutcome clickToTune(const Design& d, std::string_view frequencyText,
             }
             break;
     }
-    if (*value >= upper || (*value > 0 && *value <= lower)) {
+    // Bandpass type 2 also keeps its low tuning below its high tuning, as
+    // the box window's two tuning fields accept them.
+    const float tuning = static_cast<float>(*value);
+    const bool outOfOrder = bandpass2 && !(field == TuningField::RearTuning
+                                               ? bandpassTuningsInOrder(tuning, d.frontTuning)
+                                               : bandpassTuningsInOrder(d.rearTuning, tuning));
+    if (*value >= upper || (*value > 0 && *value <= lower) || outOfOrder) {
         out.message = f + " är ett orimligt värde!";
         return out;
     }
     out.field = field;
     out.text = f;
-    out.value = static_cast<float>(*value);
+    out.value = tuning;
     out.markAfterRecalculation = true;
     return out;
 }

@@ -48,6 +48,9 @@ bool leavesField(Qt::FocusReason reason) {
 }
 
 bool unreasonable(double v, const Check& check) {
+    if (check.accepts && !check.accepts(v)) {
+        return true;
+    }
     const std::optional<double> upper = check.upper.value();
     const std::optional<double> lower = check.lower.value();
     if (upper && v >= *upper) {
@@ -60,6 +63,11 @@ bool unreasonable(double v, const Check& check) {
         return v > 0 && v <= *lower;
     }
     return v <= *lower;
+}
+
+// The field's stored value, compared as the single it is kept in.
+bool holdsAlready(const FieldSpec& spec, double v) {
+    return spec.stored.get && static_cast<float>(v) == static_cast<float>(spec.stored.get());
 }
 
 }  // namespace
@@ -222,7 +230,7 @@ bool NumericFields::check(Row& row) {
             messages_.warn(window_, typed + QStringLiteral(" är inget tal!"),
                            QStringLiteral("Felmeddelande"));
             accepted = false;
-        } else if (unreasonable(*v, s.check)) {
+        } else if (unreasonable(*v, s.check) && !holdsAlready(s, *v)) {
             messages_.warn(window_, typed + QStringLiteral(" är ett orimligt värde!"),
                            QStringLiteral("Felmeddelande"));
             accepted = false;
@@ -306,11 +314,13 @@ void NumericFields::step(QLineEdit* field, bool up) {
                 field->setText(plainNumberText(becomes.value_or(*at)));
                 return true;
             };
-            if (!holdTo(s.step.upper, true)) {
-                holdTo(s.step.lower, false);
-            }
-            if (const std::optional<double> held = readNumber(field->text())) {
-                s.stored.set(*held);
+            const bool held = holdTo(s.step.upper, true) || holdTo(s.step.lower, false);
+            if (const std::optional<double> result = readNumber(field->text())) {
+                const bool takes = held ? !s.check.accepts || s.check.accepts(*result)
+                                        : passesRange(*result, s.check);
+                if (takes) {
+                    s.stored.set(*result);
+                }
             }
             field->setText(
                 QString::fromStdString(formatPattern(static_cast<float>(s.stored.get()), "#.##")));
@@ -328,9 +338,12 @@ void NumericFields::step(QLineEdit* field, bool up) {
                 v -= 1;
             }
             field->setText(plainNumberText(v));
+            // Stepped from a typed, unchecked text: the design takes it only
+            // when the check would; otherwise leaving the field answers.
             if (s.stored.set) {
-                if (const std::optional<double> held = readNumber(field->text())) {
-                    s.stored.set(*held);
+                const std::optional<double> result = readNumber(field->text());
+                if (result && passesRange(*result, s.check)) {
+                    s.stored.set(*result);
                 }
             }
             break;

@@ -153,21 +153,29 @@ enum class RangeForm { None, Open, Closed };
 
 /// The leaving check: U, L and the form. With RangeForm::None every text is
 /// accepted (a text field, or a field whose Extra does its own reading).
+///
+/// The number a field already holds is never refused: it came from a step
+/// held to its bound, from a file or from an earlier limit, and refusing it
+/// would put the same number back and refuse it again, so the window could
+/// not be closed.
 struct Check {
     RangeForm form = RangeForm::None;
     Limit upper = {};
     Limit lower = {};
+    /// A further test for a value tied to another value (the order of two
+    /// tunings): a number it refuses is unreasonable like one out of range.
+    std::function<bool(double)> accepts = {};
 };
 /// Open form: v is unreasonable when v ≥ U, or v > 0 and v ≤ L.
-inline Check openRange(Limit upper, Limit lower) {
-    return {RangeForm::Open, std::move(upper), std::move(lower)};
+inline Check openRange(Limit upper, Limit lower, std::function<bool(double)> accepts = {}) {
+    return {RangeForm::Open, std::move(upper), std::move(lower), std::move(accepts)};
 }
 /// Closed form: v is unreasonable when v ≥ U or v ≤ L.
 inline Check closedRange(Limit upper, Limit lower) {
-    return {RangeForm::Closed, std::move(upper), std::move(lower)};
+    return {RangeForm::Closed, std::move(upper), std::move(lower), {}};
 }
 /// Whether a number passes the range test of a check (limits read now), as
-/// the leaving check decides it.
+/// the leaving check decides it for a newly typed number.
 bool passesRange(double v, const Check& check);
 
 /// What the text becomes after a rejected entry.
@@ -203,6 +211,11 @@ struct StepBound {
     Limit becomes = {};
 };
 
+/// A step stores only what the field's check accepts, so the keys cannot
+/// carry a value past the field's limits; the one exception is the bound a
+/// Tenth step was held to, which the design takes even where it lies on the
+/// check's border (a high tuning held to 200 Hz), unless the check's
+/// `accepts` refuses it.
 enum class StepKind {
     None,
     /// Up s + s/10, Down s − s/10 from the stored value s, held to the bounds,

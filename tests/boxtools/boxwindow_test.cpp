@@ -383,8 +383,9 @@ private slots:
     }
 
     // The arrow keys step a tenth of the stored value and hold it to the
-    // field's limits, then write it with "#.##". A limit the field's own
-    // check refuses (200 Hz high, 5 Hz low) is not stored: the value stays.
+    // field's limits, then write it with "#.##". The design takes the held
+    // limit, also 200 Hz high and 5 Hz low, which a typed value may not
+    // reach, unless it would put the low tuning at or over the high one.
     void arrowSteps_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("field");
@@ -405,10 +406,13 @@ private slots:
         QTest::newRow("front volume 33,3 up") << bp2 << "txtVf" << 33.3f << 0.0f << true << 36.63f;
         QTest::newRow("low 70 under 75 up") << bp2 << "txtFr" << 70.0f << 75.0f << true << 74.0f;
         QTest::newRow("high 50 over 48 down") << bp2 << "txtFf" << 50.0f << 48.0f << false << 49.0f;
-        QTest::newRow("high 190 up: 200 refused")
-            << bp2 << "txtFf" << 190.0f << 40.0f << true << 190.0f;
-        QTest::newRow("low 5,5 down: 5 refused")
-            << bp2 << "txtFr" << 5.5f << 80.0f << false << 5.5f;
+        QTest::newRow("high 190 up holds 200")
+            << bp2 << "txtFf" << 190.0f << 40.0f << true << 200.0f;
+        QTest::newRow("low 5,5 down holds 5") << bp2 << "txtFr" << 5.5f << 80.0f << false << 5.0f;
+        QTest::newRow("low 4,5 under 5,4 down: 5 would reach the high")
+            << bp2 << "txtFr" << 4.5f << 5.4f << false << 4.5f;
+        QTest::newRow("tuning 5,5 down: 4,95 refused")
+            << reflex << "boxrestext" << 5.5f << 0.0f << false << 5.5f;
     }
     void arrowSteps() {
         QFETCH(int, type);
@@ -841,6 +845,141 @@ private slots:
         typeAndTab(f.field("txtFf"), QStringLiteral("30"));  // L is the low tuning, 30
         QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("30 är ett orimligt värde!")});
         QCOMPARE(f.design.frontTuning, 80.0f);
+    }
+
+    // Bandpass type 2 keeps its low tuning below its high tuning, also
+    // where each field's limit, the other tuning rounded, would let it pass:
+    // a value is refused when the other field would then refuse its own
+    // tuning. Whatever was typed, both fields can be left again and the
+    // window closes at the first try.
+    void typedTuningsStayInOrder_data() {
+        QTest::addColumn<float>("low");
+        QTest::addColumn<float>("high");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("low 79,6 under high 80") << 30.0f << 80.0f << "txtFr"
+                                                << "79,6" << false;
+        QTest::newRow("low 79,4 under high 80") << 30.0f << 80.0f << "txtFr"
+                                                << "79,4" << true;
+        QTest::newRow("low 80,8 over high 80,6") << 30.0f << 80.6f << "txtFr"
+                                                 << "80,8" << false;
+        QTest::newRow("low 80,4 under high 80,6") << 30.0f << 80.6f << "txtFr"
+                                                  << "80,4" << true;
+        QTest::newRow("high 30,4 over low 30") << 30.0f << 80.0f << "txtFf"
+                                               << "30,4" << false;
+        QTest::newRow("high 30,6 over low 30") << 30.0f << 80.0f << "txtFf"
+                                               << "30,6" << true;
+        QTest::newRow("high 0 under low 30") << 30.0f << 80.0f << "txtFf"
+                                             << "0" << false;
+    }
+    void typedTuningsStayInOrder() {
+        QFETCH(float, low);
+        QFETCH(float, high);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        Fixture f;
+        f.window->selectBoxType(kBandpass2Box);
+        f.design.rearTuning = low;
+        f.design.frontTuning = high;
+        f.window->fillFromDesign();
+        QVERIFY(f.show());
+        const QByteArray name = field.toUtf8();
+        QLineEdit* edit = f.field(name.constData());
+        const float before = number(edit->text());
+        typeAndTab(edit, typed);
+        if (accepted) {
+            QCOMPARE(f.messages.texts(), QStringList());
+            QCOMPARE(number(edit->text()), number(typed));
+        } else {
+            QCOMPARE(f.messages.texts(),
+                     QStringList{typed + QStringLiteral(" är ett orimligt värde!")});
+            QCOMPARE(number(edit->text()), before);
+        }
+        QVERIFY2(
+            f.design.rearTuning < f.design.frontTuning,
+            qPrintable(QStringLiteral("%1 %2").arg(f.design.rearTuning).arg(f.design.frontTuning)));
+
+        // Into each tuning field and out again: nothing is refused.
+        f.messages.clear();
+        typeAndTab(f.field("txtFf"), f.text("txtFf"));
+        typeAndTab(f.field("txtFr"), f.text("txtFr"));
+        typeInto(f.field("txtFf"), f.text("txtFf"));
+        QVERIFY(f.window->close());
+        QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // A stored value its field's check would refuse (a file written by
+    // another program, a tuning pair from an older version) is never
+    // refused when the field is left with it: the window always closes.
+    void storedValuesNeverTrapTheWindow_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<float>("low");  // the low tuning beside a high one
+        QTest::newRow("volume 3000") << int(kBassReflexBox) << "boxvoltext" << 3000.0f << 30.0f;
+        QTest::newRow("tuning 150") << int(kBassReflexBox) << "boxrestext" << 150.0f << 30.0f;
+        QTest::newRow("box Q 20") << int(kBassReflexBox) << "boxlosstext" << 20.0f << 30.0f;
+        QTest::newRow("high 80 over low 79,6") << int(kBandpass2Box) << "txtFf" << 80.0f << 79.6f;
+        QTest::newRow("high 250") << int(kBandpass2Box) << "txtFf" << 250.0f << 30.0f;
+        QTest::newRow("low 3") << int(kBandpass2Box) << "txtFr" << 3.0f << 0.0f;
+    }
+    void storedValuesNeverTrapTheWindow() {
+        QFETCH(int, type);
+        QFETCH(QString, field);
+        QFETCH(float, value);
+        QFETCH(float, low);
+        Fixture f;
+        f.window->selectBoxType(type);
+        f.design.rearTuning = low;
+        if (field == QStringLiteral("boxvoltext")) {
+            f.design.boxVolume = value;
+        } else if (field == QStringLiteral("boxrestext")) {
+            f.design.boxTuning = value;
+        } else if (field == QStringLiteral("boxlosstext")) {
+            f.design.boxLossQ = value;
+        } else if (field == QStringLiteral("txtFf")) {
+            f.design.frontTuning = value;
+        } else {
+            f.design.rearTuning = value;
+        }
+        f.window->fillFromDesign();
+        QVERIFY(f.show());
+        const QByteArray name = field.toUtf8();
+        QLineEdit* edit = f.field(name.constData());
+        typeAndTab(edit, edit->text());
+        QCOMPARE(f.messages.texts(), QStringList());
+        typeInto(edit, edit->text());
+        QVERIFY(f.window->close());
+        QCOMPARE(f.messages.texts(), QStringList());
+
+        // A new value out of range is still refused, and the stored one
+        // comes back; closing then works at the second try.
+        QVERIFY(f.show());
+        typeInto(edit, QStringLiteral("99999"));
+        QVERIFY(!f.window->close());
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("99999 är ett orimligt värde!")});
+        QCOMPARE(number(edit->text()), value);
+        QVERIFY(f.window->close());
+    }
+
+    // Tunings set while the box was type 1 are put in order when it becomes
+    // type 2: the low tuning goes one hertz under the high one.
+    void switchingToBandpass2OrdersTheTunings() {
+        Fixture f;
+        QVERIFY(f.show());
+        click(f.find<QRadioButton>("boxtypeopt3"));
+        typeAndTab(f.field("txtFf"), QStringLiteral("25"));
+        QCOMPARE(f.design.frontTuning, 25.0f);
+        QCOMPARE(f.design.rearTuning, 30.0f);
+        click(f.find<QRadioButton>("boxtypeopt4"));
+        QCOMPARE(f.design.rearTuning, 24.0f);
+        QCOMPARE(f.text("txtFr"), QStringLiteral("24"));
+        QCOMPARE(f.text("txtFf"), QStringLiteral("25"));
+        typeAndTab(f.field("txtFr"), f.text("txtFr"));
+        typeAndTab(f.field("txtFf"), f.text("txtFf"));
+        QCOMPARE(f.messages.texts(), QStringList());
     }
 
     // Links: disabled when the target does not exist; otherwise they

@@ -196,6 +196,32 @@ TEST_F(BoxFileTest, OlderAndUnusualFilesOpen) {
     }
 }
 
+// A bandpass type 2 file whose low tuning is not below its high tuning (a
+// file written elsewhere, or by a version that let the pair cross) opens
+// with the low tuning one hertz under the high one; the settings file too.
+TEST_F(BoxFileTest, BandpassTuningsOutOfOrderArePutInOrder) {
+    BoxFileContents b;
+    b.boxType = kBandpass2Box;
+    b.rearTuning = 79.9f;
+    b.frontTuning = 79.5f;
+    Design d = createdDesign();
+    applyBoxFile(d, b);
+    EXPECT_EQ(d.rearTuning, 78.5f);
+    EXPECT_EQ(d.frontTuning, 79.5f);
+
+    b.boxType = kBandpass1Box;
+    applyBoxFile(d, b);
+    EXPECT_EQ(d.rearTuning, 79.9f) << "type 1 has no low tuning to keep in order";
+
+    SettingsRecord s;
+    s.boxType = kBandpass2Box;
+    s.rearTuning = 90;
+    s.frontTuning = 80;
+    applySettingsRecord(d, s);
+    EXPECT_EQ(d.rearTuning, 79.0f);
+    EXPECT_EQ(d.frontTuning, 80.0f);
+}
+
 TEST_F(BoxFileTest, AFileThatFailsLeavesTheDesignAsItWas) {
     const std::string example = dataFile("box-bassreflex.box");
     const auto replaceLine = [&](int line, const std::string& with) {

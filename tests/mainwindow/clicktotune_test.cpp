@@ -66,6 +66,33 @@ TEST_F(ClickToTuneTest, LimitsByBoxTypeAndButton) {
     }
 }
 
+// The two buttons of a bandpass type 2 box keep the low tuning below the
+// high one, as the box window's fields accept them: a right click near
+// 79,5 Hz and then a left click near 79,9 Hz (under 80, the high tuning
+// rounded) must not leave the low tuning above the high one.
+TEST_F(ClickToTuneTest, Bandpass2ButtonsKeepTheTuningsInOrder) {
+    d.boxType = kBandpass2Box;
+    d.rearTuning = 30;
+    d.frontTuning = 80;
+    const auto right = clickToTune(d, "79,5", "0,", ClickButton::Right, "30");
+    ASSERT_EQ(right.field, TuningField::FrontTuning);
+    d.frontTuning = right.value;
+
+    const auto left = clickToTune(d, "79,9", "0,", ClickButton::Left, "30");
+    EXPECT_FALSE(left.field.has_value());
+    EXPECT_EQ(left.message, "79,9 är ett orimligt värde!");
+    const auto leftUnder = clickToTune(d, "79,4", "0,", ClickButton::Left, "30");
+    EXPECT_EQ(leftUnder.field, TuningField::RearTuning);
+
+    // From the other side: low 79,6 under high 85, then a right click at 80.
+    d.rearTuning = 79.6f;
+    d.frontTuning = 85;
+    const auto high80 = clickToTune(d, "80,", "0,", ClickButton::Right, "79,6");
+    EXPECT_EQ(high80.message, "80, är ett orimligt värde!");
+    const auto high804 = clickToTune(d, "80,4", "0,", ClickButton::Right, "79,6");
+    EXPECT_EQ(high804.field, TuningField::FrontTuning);
+}
+
 TEST_F(ClickToTuneTest, ClosedBoxAndOtherButtons) {
     d.boxType = kClosedBox;
     const auto closed = clickToTune(d, "38,", "0,", ClickButton::Left, "");

@@ -229,6 +229,48 @@ private slots:
         QCOMPARE(s.messages.count(), 1);
         s.click(30, 0, Qt::RightButton);  // below the low tuning
         QCOMPARE(s.messages.count(), 2);
+
+        // A right click sets a high tuning just over a half hertz (79,5 …
+        // 79,9); a left click above it but under its whole number would pass
+        // the low tuning's limit (the high tuning rounded). It is refused,
+        // and the low tuning stays below the high one.
+        s.messages.clear();
+        s.design.rearTuning = 30;
+        s.design.frontTuning = 80;
+
+        // The read-outs of the pixels around 80 Hz, left to right.
+        QList<QPair<QPoint, float>> shown;
+        const int y = s.at(80, 0).y();
+        for (int x = s.at(78, 0).x(); x <= s.at(82, 0).x(); ++x) {
+            QTest::mouseMove(s.graph(), QPoint(x, y));
+            shown.append({QPoint(x, y),
+                          static_cast<float>(*parseNumber(s.text("freqlabel").toStdString()))});
+        }
+        // A high tuning just over a half, and a low one above it but under
+        // the high tuning's whole number.
+        std::optional<QPair<qsizetype, qsizetype>> route;
+        for (qsizetype i = 0; i < shown.size() && !route; ++i) {
+            const float high = shown[i].second;
+            for (qsizetype j = i + 1; j < shown.size() && !route; ++j) {
+                if (shown[j].second > high && shown[j].second < std::round(high)) {
+                    route = {i, j};
+                }
+            }
+        }
+        QVERIFY2(route, "no two pixels read a tuning just over a half and one above it");
+        const auto [highAt, high] = shown[route->first];
+        const auto [lowAt, low] = shown[route->second];
+
+        QTest::mouseMove(s.graph(), highAt);
+        QTest::mouseClick(s.graph(), Qt::RightButton, Qt::NoModifier, highAt);
+        QCOMPARE(s.design.frontTuning, high);
+        QTest::mouseMove(s.graph(), lowAt);
+        QTest::mouseClick(s.graph(), Qt::LeftButton, Qt::NoModifier, lowAt);
+        QCOMPARE(s.messages.count(), 1);
+        QCOMPARE(s.messages.last().text, QString::fromStdString(plainText(low)) +
+                                             QStringLiteral(" är ett orimligt värde!"));
+        QCOMPARE(s.design.rearTuning, 30.0f);
+        QCOMPARE(s.design.frontTuning, high);
     }
 
     void saveCurveEnablesSparad() {
