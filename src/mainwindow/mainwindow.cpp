@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,6 +12,7 @@
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "core/summary.h"
+#include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
 #include "mainwindow/toolbaricons.h"
@@ -208,20 +211,49 @@ void MainWindow::applySettings() {
                                  qs(makeError(ErrorCode::InvalidArgument).bracketed()));
         return;
     }
-    if (BoxFields* fields = box()) {
-        fields->selectBoxType(design_.boxType);
+    design_.calcDirect = kTrue;
+    showLoadedDesign(design_.boxType);
+    setTitle();
+}
+
+void MainWindow::showLoadedDesign(int typeListIndex) {
+    BoxFields* fields = box();
+    if (fields) {
+        fields->selectBoxType(typeListIndex);
         fields->selectElementCount(design_.elemCount);
     }
     shownModel_ = design_.elemModel;
-    if (BoxFields* fields = box()) {
+    if (fields) {
         fields->fillFromDesign();
     }
     updateCaptions();
-    design_.calcDirect = kTrue;
     ui_->showAcheck->setChecked(true);
     ui_->showBcheck->setChecked(false);
     recalculate();
-    setTitle();
+}
+
+bool MainWindow::openBoxFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        messages_.warn(this, QStringLiteral("Filen finns inte!"));
+        return false;
+    }
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const std::string file = QDir::toNativeSeparators(path).toStdString();
+    const auto read = readBoxFile(file, design_);
+    QGuiApplication::restoreOverrideCursor();
+    if (read.status == ReadStatus::WrongMarker) {
+        messages_.warn(this, QStringLiteral("Kan inte läsa denna fil!"));
+        return false;
+    }
+    if (!read.ok()) {
+        messages_.warn(this, QStringLiteral("Ett fel uppstod.\n") + qs(read.error.bracketed()),
+                       programTitle());
+        return false;
+    }
+    design_.boxFilePath = file;
+    showLoadedDesign(read.value.typeListIndex);
+    setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(path).fileName());
+    return true;
 }
 
 void MainWindow::recalculate() {
@@ -295,21 +327,25 @@ void MainWindow::openRecentElement(int k) {
     if (k < 0 || static_cast<std::size_t>(k) >= entries.size()) {
         return;
     }
-    const std::string path = entries[static_cast<std::size_t>(k)];
+    openElementFile(qs(entries[static_cast<std::size_t>(k)]));
+}
+
+bool MainWindow::openElementFile(const QString& path) {
+    const std::string file = QDir::toNativeSeparators(path).toStdString();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const auto read = readElementFile(path);
+    const auto read = readElementFile(file);
     QGuiApplication::restoreOverrideCursor();
     if (read.status == ReadStatus::WrongMarker) {
         messages_.warn(this, QStringLiteral("Kan inte läsa denna fil!"));
-        return;
+        return false;
     }
     if (!read.ok()) {
         messages_.warn(
             this,
             QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: %1").arg(read.error.number));
-        return;
+        return false;
     }
-    design_.elemFilePath = path;
+    design_.elemFilePath = file;
     const ElementApplied applied = applyElementToDesign(design_, read.value);
     shownModel_ = design_.elemModel;
     DiagramCaptions captions = ui_->graph->captions();
@@ -318,6 +354,7 @@ void MainWindow::openRecentElement(int k) {
     ui_->showAcheck->setChecked(applied.showCurrent);
     ui_->showBcheck->setChecked(false);
     recalculate();
+    return true;
 }
 
 void MainWindow::saveCurrentCurve() {

@@ -53,6 +53,14 @@ public:
     void setTitle();
     /// Opens entry k (0-3) of the recent-element list.
     void openRecentElement(int k);
+    /// Opens an element file as a recent-element entry does: a file of
+    /// another kind or a failed read shows its message and changes nothing.
+    bool openElementFile(const QString& path);
+    /// Opens a box file ("Hämta låda..."): a missing file, a file of another
+    /// kind or a failed read shows its message and leaves the design, its
+    /// file and the title as they were. Otherwise the design, the box window
+    /// and the diagram show the file, and the title names it.
+    bool openBoxFile(const QString& path);
     /// Saves the curve: copies the design into the saved-curve snapshot.
     void saveCurrentCurve();
     /// Writes the settings file and hides the window ("Huvudmeny").
@@ -76,6 +84,10 @@ private:
     void refreshDiagramTitle();
     BoxFields* box() const;
     void applySettings();
+    /// Shows a design just read: the box window's type list at
+    /// `typeListIndex`, its count and fields, the captions, "Aktuell" ticked,
+    /// "Sparad" cleared, and the curve.
+    void showLoadedDesign(int typeListIndex);
     void updateCaptions();
     void refreshElementView();
     void showCursor(QPointF logical);

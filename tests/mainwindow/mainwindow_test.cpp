@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +20,7 @@
 #include "boxtools/registration.h"
 #include "core/graph.h"
 #include "core/numbertext.h"
+#include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
 #include "mainwindow/mainwindow.h"
@@ -408,7 +412,90 @@ private slots:
         QVERIFY(image.width() > 100);
     }
 
+    void openBoxFileShowsTheDesign() {
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        s.main.saveCurrentCurve();
+        s.find<QCheckBox>("showBcheck")->setChecked(true);
+        s.find<QCheckBox>("showAcheck")->setChecked(false);
+        const QString path = copyTestFile("box-bandpass2-text-ports.box", "LÅDA.box");
+
+        QVERIFY(s.main.openBoxFile(path));
+        QCOMPARE(s.messages.count(), 0);
+        QCOMPARE(s.main.windowTitle(), QStringLiteral("Kavelo - LÅDA.box"));
+        QCOMPARE(s.design.boxFilePath, QDir::toNativeSeparators(path).toStdString());
+        QCOMPARE(s.design.boxType, std::int16_t{kBandpass2Box});
+        QCOMPARE(s.box.findChild<QComboBox*>(QStringLiteral("combolådtyp"))->currentIndex(),
+                 kBandpass2Box);
+        QCOMPARE(boxField(s, "txtVr"), QStringLiteral("30"));
+        QCOMPARE(boxField(s, "txtVf"), QStringLiteral("20"));
+        QCOMPARE(boxField(s, "txtFr"), QStringLiteral("35"));
+        QCOMPARE(boxField(s, "txtFf"), QStringLiteral("90"));
+        QCOMPARE(s.graph()->captions().title, QStringLiteral("1 st Bas 200"));
+        QVERIFY(s.find<QCheckBox>("showAcheck")->isChecked());
+        QVERIFY(!s.find<QCheckBox>("showBcheck")->isChecked());
+        QCOMPARE(s.main.lastResult().currentPoints.size(), std::size_t{124});
+    }
+
+    void openBoxFileRefusals_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Filen finns inte!")
+                                      << QStringLiteral("Felmeddelande");
+        QTest::newRow("element file")
+            << QByteArray("\"Kavelo 2.0\"\r\n\"Bas 200\"\r\n28.5\r\n")
+            << QStringLiteral("Kan inte läsa denna fil!") << QStringLiteral("Felmeddelande");
+        // Cut short after the chamber volumes: nothing of it reaches the design.
+        QTest::newRow("cut short")
+            << QByteArray(
+                   "\"Kavelo 2.0 box\"\r\n0\r\n\"Kort\"\r\n40\r\n30\r\n0.5\r\n"
+                   "12\r\n")
+            << QStringLiteral("Ett fel uppstod.\n[62] Indata efter filslut")
+            << QStringLiteral("Kavelo");
+    }
+
+    void openBoxFileRefusals() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        Session s(dir_->path());
+        s.main.show();
+        QVERIFY(s.main.openBoxFile(copyTestFile("box-bassreflex.box", "LÅDA.box")));
+        const std::vector<std::string> before = boxFileLines(s.design);
+        const std::string beforePath = s.design.boxFilePath;
+        const QString bad = dir_->path() + QStringLiteral("/ANNAN.box");
+        if (!content.isEmpty()) {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        QVERIFY(!s.main.openBoxFile(bad));
+        QCOMPARE(s.messages.count(), 1);
+        QCOMPARE(s.messages.last().text, message);
+        QCOMPARE(s.messages.last().title, title);
+        QCOMPARE(boxFileLines(s.design), before);
+        QCOMPARE(s.design.boxFilePath, beforePath);
+        QCOMPARE(s.main.windowTitle(), QStringLiteral("Kavelo - LÅDA.box"));
+        QCOMPARE(boxField(s, "boxvoltext"), QStringLiteral("50"));
+    }
+
 private:
+    /// A copy of a test file in the test's folder, under another name.
+    QString copyTestFile(const char* name, const char* as) {
+        const QString copy = dir_->filePath(QString::fromUtf8(as));
+        QFile::remove(copy);
+        if (!QFile::copy(QStringLiteral(KAVELO_TEST_DATA "/") + QString::fromUtf8(name), copy)) {
+            qFatal("cannot copy %s", name);
+        }
+        return copy;
+    }
+    static QString boxField(Session& s, const char* name) {
+        return s.box.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
