@@ -98,6 +98,13 @@ inline constexpr std::string_view kCompensationPattern = "0.0";
 std::string formatComponentLine(const ComponentLine& line,
                                 std::string_view pattern = kSectionPattern);
 
+/// What the crossover page says when a section cannot be computed: two
+/// lines joined by a carriage return.
+inline constexpr std::string_view kSectionFailureMessage =
+    "Ett eller flera värden för konstruktionen\rsaknas eller är fel.";
+/// What the other pages say when their values cannot be computed.
+inline constexpr std::string_view kCompensationFailureMessage = "Fel";
+
 /// The components of one crossover section, in ladder order, for a load of
 /// `impedance` ohm and a crossover frequency of `frequency` Hz. Fails on a
 /// combination the table does not have, an input that is not a number, a

@@ -1,6 +1,7 @@
 #include "shell/programwindows.h"
 
 #include "boxtools/registration.h"
+#include "crossover/registration.h"
 #include "mainwindow/registration.h"
 
 namespace kavelo {
@@ -9,6 +10,7 @@ void registerProgramWindows(WindowRegistry& registry) {
     // One line per subsystem; each registers its windows in its own folder.
     registerMainWindows(registry);
     registerBoxToolWindows(registry);
+    registerCrossoverWindows(registry);
 }
 
 }  // namespace kavelo

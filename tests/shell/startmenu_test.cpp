@@ -260,7 +260,8 @@ private slots:
         run.app->registerWindows(registerProgramWindows);
         StartMenu& menu = run.app->startMenu();
         QVERIFY(child(menu, "Command1")->isEnabled());
-        QVERIFY(!child(menu, "Command3")->isEnabled());
+        // A button is there only when its window is.
+        QCOMPARE(child(menu, "Command3")->isEnabled(), run.app->canOpenWindow(WindowId::Crossover));
         QVERIFY(run.startAndShow());
         QTest::mouseClick(child<QAbstractButton>(menu, "Command1"), Qt::LeftButton);
         QPointer<QWidget> main = run.app->keptWindow(WindowId::Main);
@@ -341,12 +342,14 @@ private slots:
         QFETCH(bool, closeBox);
         Run run;
         int closes = 0;
-        run.app->registerWindows(registerProgramWindows);
+        // A kept window of another subsystem stands in for the crossover
+        // window, registered first so the program's own is refused.
         run.app->registerWindow({WindowId::Crossover,
                                  [&](Services&) -> std::unique_ptr<QWidget> {
                                      return std::make_unique<ToolWindow>(closes);
                                  },
                                  WindowLifetime::KeptAlive});
+        run.app->registerWindows(registerProgramWindows);
         QVERIFY(run.startAndShow());
         QPointer<QWidget> tool = run.app->keptWindow(WindowId::Crossover);
         QPointer<QWidget> settings = run.app->keptWindow(WindowId::Settings);
