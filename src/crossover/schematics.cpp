@@ -10,8 +10,8 @@ namespace kavelo {
 namespace {
 
 // The two lines from the amplifier to the element, in canvas units.
-constexpr double kTop = 430;
-constexpr double kBottom = 1650;
+constexpr double kTop = 420;
+constexpr double kBottom = 1800;
 constexpr double kMiddle = (kTop + kBottom) / 2;
 constexpr double kLeftEnd = 300;
 constexpr double kRightEnd = kCanvasWidth - 300;
@@ -21,11 +21,11 @@ constexpr double kCharWidth = 95;
 constexpr double kTextHeight = 165;
 
 // The size of the symbols.
-constexpr double kHumpRadius = 75;  // a coil is a row of half circles
+constexpr double kHumpRadius = 60;  // a coil is a row of half circles
 constexpr double kPlateGap = 90;    // between a capacitor's plates
 constexpr double kPlateLength = 330;
-constexpr double kResistorLength = 480;
-constexpr double kResistorWidth = 160;
+constexpr double kResistorLength = 400;
+constexpr double kResistorWidth = 140;
 constexpr double kFilterBoxHeight = kBottom - kTop + 360;
 
 constexpr Pen kWirePen{2, kBlack};
@@ -202,9 +202,9 @@ void block(Canvas& canvas, double x1, double x2, std::string_view name) {
 
 // The x of the ladder's four positions, and of the blocks on the
 // compensation pictures.
-constexpr std::array<double, 4> kLadderX = {1250, 2250, 3250, 4250};
-constexpr double kFilterLeft = 900;
-constexpr double kFilterRight = 1800;
+constexpr std::array<double, 4> kLadderX = {1150, 2100, 3050, 4000};
+constexpr double kFilterLeft = 800;
+constexpr double kFilterRight = 1600;
 
 /// Both lines from x1 to x2.
 void wires(Canvas& canvas, double x1, double x2) {
@@ -266,28 +266,28 @@ void drawLadder(Canvas& canvas, int order, PassDirection pass) {
 void drawConjugateLinkSchematic(Canvas& canvas) {
     drawFilterStart(canvas);
     wires(canvas, kFilterRight, kRightEnd - kTerminalRadius);
-    shuntBranch(canvas, 3500, {{ComponentKind::Capacitor, "C1"}, {ComponentKind::Resistor, "R1"}});
+    shuntBranch(canvas, 3300, {{ComponentKind::Capacitor, "C1"}, {ComponentKind::Resistor, "R1"}});
 }
 
 void drawNotchSchematic(Canvas& canvas) {
     drawFilterStart(canvas);
     wires(canvas, kFilterRight, kRightEnd - kTerminalRadius);
-    shuntBranch(canvas, 3500,
+    shuntBranch(canvas, 3300,
                 {{ComponentKind::Capacitor, "C1"},
                  {ComponentKind::Coil, "L1"},
                  {ComponentKind::Resistor, "R1"}});
 }
 
 void drawAttenuatorSchematic(Canvas& canvas) {
-    constexpr double kLinkLeft = 2200;
-    constexpr double kLinkRight = 3000;
+    constexpr double kLinkLeft = 1950;
+    constexpr double kLinkRight = 2750;
     drawFilterStart(canvas);
     wires(canvas, kFilterRight, kLinkLeft);
     wire(canvas, kLinkRight, kRightEnd - kTerminalRadius, kBottom);
     block(canvas, kLinkLeft, kLinkRight, "Länk");
-    seriesSymbol(canvas, kLinkRight, 3650, kRightEnd - kTerminalRadius, ComponentKind::Resistor,
+    seriesSymbol(canvas, kLinkRight, 3350, kRightEnd - kTerminalRadius, ComponentKind::Resistor,
                  "R1");
-    shuntBranch(canvas, 4400, {{ComponentKind::Resistor, "R2"}});
+    shuntBranch(canvas, 4050, {{ComponentKind::Resistor, "R2"}});
 }
 
 }  // namespace kavelo

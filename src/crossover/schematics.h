@@ -15,7 +15,7 @@
 namespace kavelo {
 
 /// The height of a schematic in canvas units (its width is kCanvasWidth).
-inline constexpr double kSchematicHeight = 2000;
+inline constexpr double kSchematicHeight = 2200;
 
 /// A symbol of the ladder: series positions lie in the upper line, shunt
 /// positions across the two lines, in the order series 1, shunt 1, series 2,
