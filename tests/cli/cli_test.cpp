@@ -470,11 +470,18 @@ private slots:
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QString();
         QTest::newRow("help of a command")
             << QStringList{QStringLiteral("plot"), QStringLiteral("-h")} << 0 << QString();
-        QTest::newRow("nothing")
-            << QStringList{} << 2
-            << QStringLiteral(
-                   "kavelo-cli: Ange ett kommando: element, plot, report, response eller "
-                   "testeko. Skriv kavelo-cli --help för hjälp.");
+        // Every command of the table, in order: "a, b eller c".
+        QString all;
+        const auto table = cli::commands();
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            all += QString::fromStdString(table[i]->name);
+            all += i + 2 < table.size()   ? QStringLiteral(", ")
+                   : i + 1 < table.size() ? QStringLiteral(" eller ")
+                                          : QString();
+        }
+        QTest::newRow("nothing") << QStringList{} << 2
+                                 << QStringLiteral("kavelo-cli: Ange ett kommando: ") + all +
+                                        QStringLiteral(". Skriv kavelo-cli --help för hjälp.");
         QTest::newRow("unknown command") << QStringList{QStringLiteral("rita"), box} << 2
                                          << QStringLiteral(
                                                 "kavelo-cli: Okänt kommando rita. Skriv kavelo-cli "

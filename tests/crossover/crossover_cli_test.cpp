@@ -1,0 +1,193 @@
+// kavelo-cli's crossover, conjugate, notch and lpad commands: the window's
+// list lines as text, the components with full-precision values as JSON, and
+// the exit codes of a usage fault (2) and of a calculation failure (1).
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "core/numbertext.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kavelo {
+namespace {
+
+struct Run {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+Run runCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Run r;
+    r.code = cli::run(args, out, err, cli::Environment{});
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+class CrossoverCliTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setDecimalSeparator(','); }
+
+    void textIsTheWindowsList_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("crossover Butterworth 1 low")
+            << QStringList{u"crossover"_s,   u"--family"_s,  u"Butterworth"_s, u"--order"_s,
+                           u"1"_s,           u"--lowpass"_s, u"--impedance"_s, u"8"_s,
+                           u"--frequency"_s, u"2500"_s}
+            << "L1 = 0,51 mH\n";
+        QTest::newRow("crossover Linkwitz-Riley 4 high, numbers with a comma")
+            << QStringList{u"crossover"_s,   u"--family"_s,   u"Linkwitz-Riley"_s, u"--order"_s,
+                           u"4"_s,           u"--highpass"_s, u"--impedance"_s,    u"8,0"_s,
+                           u"--frequency"_s, u"2500"_s}
+            << "C1 = 4,22 uF\nL1 = 0,32 mH\nC2 = 8,44 uF\nL2 = 1,44 mH\n";
+        QTest::newRow("conjugate")
+            << QStringList{u"conjugate"_s, u"--re"_s, u"6.8"_s, u"--le"_s, u"0.8"_s}
+            << "C1 = 11,1 uF\nR1 = 8,5 ohm\n";
+        QTest::newRow("notch") << QStringList{u"notch"_s, u"--fs"_s,  u"1010"_s,
+                                              u"--re"_s,  u"6.8"_s,   u"--qes"_s,
+                                              u"1.35"_s,  u"--qms"_s, u"4.79"_s}
+                               << "C1 = 17,2 uF\nL1 = 1,4 mH\nR1 = 8,7 ohm\n";
+        QTest::newRow("lpad 3 dB")
+            << QStringList{u"lpad"_s, u"--impedance"_s, u"8"_s, u"--attenuation"_s, u"3"_s}
+            << "R1 = 2,3 ohm\nR2 = 19,4 ohm\n";
+        QTest::newRow("lpad 6 dB")
+            << QStringList{u"lpad"_s, u"--impedance"_s, u"8"_s, u"--attenuation"_s, u"6"_s}
+            << "R1 = 4,0 ohm\nR2 = 8,0 ohm\n";
+    }
+    void textIsTheWindowsList() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        std::vector<std::string> a;
+        for (const QString& s : args) {
+            a.push_back(s.toStdString());
+        }
+        const Run r = runCli(a);
+        QCOMPARE(qs(r.err), QString());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(qs(r.out), expected);
+    }
+
+    void jsonHoldsEveryComponentInFullPrecision() {
+        const Run r = runCli({"crossover", "--family", "Butterworth", "--order", "2", "--highpass",
+                              "--impedance", "8", "--frequency", "2500", "--json"});
+        QCOMPARE(r.code, 0);
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+        const QJsonArray components = root.value(QStringLiteral("components")).toArray();
+        QCOMPARE(components.size(), 2);
+        const QJsonObject c1 = components[0].toObject();
+        QCOMPARE(c1.value(QStringLiteral("label")).toString(), QStringLiteral("C1"));
+        QCOMPARE(c1.value(QStringLiteral("value")).toDouble(), 112000.0 / (2500.0 * 8.0));
+        QCOMPARE(c1.value(QStringLiteral("unit")).toString(), QStringLiteral("uF"));
+        QCOMPARE(c1.value(QStringLiteral("text")).toString(), QStringLiteral("C1 = 5,60 uF"));
+        const QJsonObject l1 = components[1].toObject();
+        QCOMPARE(l1.value(QStringLiteral("value")).toDouble(), 225.0 * 8.0 / 2500.0);
+        QCOMPARE(l1.value(QStringLiteral("unit")).toString(), QStringLiteral("mH"));
+
+        // The notch's R1 is a single: its value is the single's own decimals.
+        const Run notch = runCli(
+            {"notch", "--fs", "1010", "--re", "6.8", "--qes", "1.35", "--qms", "4.79", "--json"});
+        const QJsonArray parts = QJsonDocument::fromJson(QByteArray::fromStdString(notch.out))
+                                     .object()
+                                     .value(QStringLiteral("components"))
+                                     .toArray();
+        QCOMPARE(parts.size(), 3);
+        const QJsonObject r1 = parts[2].toObject();
+        QCOMPARE(r1.value(QStringLiteral("unit")).toString(), QStringLiteral("ohm"));
+        QCOMPARE(r1.value(QStringLiteral("value")).toDouble(),
+                 decimalValue(static_cast<float>(1.35f * 6.8f / 4.79f + 6.8f)));
+    }
+
+    void faultsAndFailures_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Chebychev of order 3")
+            << QStringList{u"crossover"_s,   u"--family"_s,  u"Chebychev"_s,   u"--order"_s,
+                           u"3"_s,           u"--lowpass"_s, u"--impedance"_s, u"8"_s,
+                           u"--frequency"_s, u"2500"_s}
+            << 2
+            << "Filtertypen Chebychev finns inte för branthet 3, välj bland: Butterworth, Bessel";
+        QTest::newRow("order 5") << QStringList{u"crossover"_s,   u"--family"_s, u"Bessel"_s,
+                                                u"--order"_s,     u"5"_s,        u"--lowpass"_s,
+                                                u"--impedance"_s, u"8"_s,        u"--frequency"_s,
+                                                u"2500"_s}
+                                 << 2 << "Branthet (--order) är 1, 2, 3 eller 4";
+        QTest::newRow("no direction")
+            << QStringList{u"crossover"_s,   u"--family"_s, u"Bessel"_s,      u"--order"_s, u"2"_s,
+                           u"--impedance"_s, u"8"_s,        u"--frequency"_s, u"2500"_s}
+            << 2 << "Ange antingen --lowpass eller --highpass";
+        QTest::newRow("impedance 0")
+            << QStringList{u"crossover"_s,   u"--family"_s,  u"Butterworth"_s, u"--order"_s,
+                           u"1"_s,           u"--lowpass"_s, u"--impedance"_s, u"0"_s,
+                           u"--frequency"_s, u"2500"_s}
+            << 1 << "Ett eller flera värden för konstruktionen saknas eller är fel.";
+        QTest::newRow("conjugate Re 0")
+            << QStringList{u"conjugate"_s, u"--re"_s, u"0"_s, u"--le"_s, u"0.8"_s} << 1 << "Fel";
+        QTest::newRow("notch Qms 0")
+            << QStringList{u"notch"_s, u"--fs"_s, u"1010"_s,  u"--re"_s, u"6.8"_s,
+                           u"--qes"_s, u"1.35"_s, u"--qms"_s, u"0"_s}
+            << 1 << "Fel";
+        QTest::newRow("notch Re beyond a single")
+            << QStringList{u"notch"_s, u"--fs"_s, u"1010"_s,  u"--re"_s, u"1e300"_s,
+                           u"--qes"_s, u"1.35"_s, u"--qms"_s, u"4.79"_s}
+            << 1 << "Fel";
+        QTest::newRow("lpad 0 dB")
+            << QStringList{u"lpad"_s, u"--impedance"_s, u"8"_s, u"--attenuation"_s, u"0"_s} << 1
+            << "Fel";
+    }
+    void faultsAndFailures() {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        std::vector<std::string> a;
+        for (const QString& s : args) {
+            a.push_back(s.toStdString());
+        }
+        const Run r = runCli(a);
+        QCOMPARE(r.code, code);
+        QCOMPARE(qs(r.out), QString());
+        QVERIFY2(qs(r.err).contains(message), r.err.c_str());
+    }
+
+    // The commands need no display.
+    void runsWithoutADisplay() {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            env.remove(QString::fromLatin1(name));
+        }
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(KAVELO_CLI),
+                  {QStringLiteral("lpad"), QStringLiteral("--impedance"), QStringLiteral("8"),
+                   QStringLiteral("--attenuation"), QStringLiteral("3")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(cli.readAllStandardOutput().startsWith("R1 = 2"));
+    }
+};
+
+}  // namespace kavelo
+
+QTEST_MAIN(kavelo::CrossoverCliTest)
+#include "crossover_cli_test.moc"
