@@ -36,6 +36,14 @@ Run runCli(const std::vector<std::string>& args) {
     return r;
 }
 
+Run runArgs(const QStringList& args) {
+    std::vector<std::string> a;
+    for (const QString& s : args) {
+        a.push_back(s.toStdString());
+    }
+    return runCli(a);
+}
+
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -78,11 +86,7 @@ private slots:
     void textIsTheWindowsList() {
         QFETCH(QStringList, args);
         QFETCH(QString, expected);
-        std::vector<std::string> a;
-        for (const QString& s : args) {
-            a.push_back(s.toStdString());
-        }
-        const Run r = runCli(a);
+        const Run r = runArgs(args);
         QCOMPARE(qs(r.err), QString());
         QCOMPARE(r.code, 0);
         QCOMPARE(qs(r.out), expected);
@@ -160,11 +164,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        std::vector<std::string> a;
-        for (const QString& s : args) {
-            a.push_back(s.toStdString());
-        }
-        const Run r = runCli(a);
+        const Run r = runArgs(args);
         QCOMPARE(r.code, code);
         QCOMPARE(qs(r.out), QString());
         QVERIFY2(qs(r.err).contains(message), r.err.c_str());
