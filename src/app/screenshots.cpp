@@ -13,11 +13,16 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
 
 #include <cstdio>
 #include <memory>
 
+#include "crossover/crossoverwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "shell/application.h"
 #include "shell/programwindows.h"
@@ -111,6 +116,25 @@ void shootMainStates(kavelo::MainWindow& main, kavelo::BoxFields& box, kavelo::D
     shoot(main, QStringLiteral("main-closed"));
 }
 
+/// Each page of the crossover window with its list computed from the
+/// defaults, the crossover page for a fourth-order Linkwitz-Riley high pass.
+template <typename Shoot>
+void shootCrossoverPages(kavelo::CrossoverWindow& window, Shoot shoot) {
+    window.findChild<QComboBox*>(QStringLiteral("combobranthet"))->setCurrentIndex(3);
+    window.findChild<QListWidget*>(QStringLiteral("listavstämn"))->setCurrentRow(1);
+    window.findChild<QRadioButton*>(QStringLiteral("opthögpass"))->setChecked(true);
+    const char* pages[][2] = {{"Command3", "crossover-section"},
+                              {"Command4", "crossover-lpad"},
+                              {"Command5", "crossover-conjugate"},
+                              {"Command8", "crossover-notch"}};
+    for (int page = 0; page < 4; ++page) {
+        window.selectPage(page);
+        window.findChild<QAbstractButton*>(QString::fromLatin1(pages[page][0]))->click();
+        QCoreApplication::processEvents();  // "Beräkna" computes from the event loop
+        shoot(window, QString::fromLatin1(pages[page][1]));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -161,6 +185,13 @@ int main(int argc, char* argv[]) {
                 }
             } else if (std::unique_ptr<QWidget> w = entry.create(app)) {
                 shoot(*w, entry.screenshotName);
+            }
+        }
+        if (const kavelo::WindowEntry* crossover =
+                app.registry().find(kavelo::WindowId::Crossover)) {
+            const std::unique_ptr<QWidget> w = crossover->create(app);
+            if (auto* window = qobject_cast<kavelo::CrossoverWindow*>(w.get())) {
+                shootCrossoverPages(*window, shoot);
             }
         }
         // The main window in two more states a builder meets.
