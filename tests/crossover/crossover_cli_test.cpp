@@ -36,9 +36,10 @@ Run runCli(const std::vector<std::string>& args) {
     return r;
 }
 
-Run runArgs(const QStringList& args) {
+/// A command line written as one text, its arguments split at blanks.
+Run runArgs(const QString& args) {
     std::vector<std::string> a;
-    for (const QString& s : args) {
+    for (const QString& s : args.split(u' ')) {
         a.push_back(s.toStdString());
     }
     return runCli(a);
@@ -57,34 +58,25 @@ private slots:
     void initTestCase() { setDecimalSeparator(','); }
 
     void textIsTheWindowsList_data() {
-        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("expected");
         QTest::newRow("crossover Butterworth 1 low")
-            << QStringList{u"crossover"_s,   u"--family"_s,  u"Butterworth"_s, u"--order"_s,
-                           u"1"_s,           u"--lowpass"_s, u"--impedance"_s, u"8"_s,
-                           u"--frequency"_s, u"2500"_s}
+            << u"crossover --family Butterworth --order 1 --lowpass --impedance 8 --frequency 2500"_s
             << "L1 = 0,51 mH\n";
         QTest::newRow("crossover Linkwitz-Riley 4 high, numbers with a comma")
-            << QStringList{u"crossover"_s,   u"--family"_s,   u"Linkwitz-Riley"_s, u"--order"_s,
-                           u"4"_s,           u"--highpass"_s, u"--impedance"_s,    u"8,0"_s,
-                           u"--frequency"_s, u"2500"_s}
+            << u"crossover --family Linkwitz-Riley --order 4 --highpass --impedance 8,0 --frequency 2500"_s
             << "C1 = 4,22 uF\nL1 = 0,32 mH\nC2 = 8,44 uF\nL2 = 1,44 mH\n";
         QTest::newRow("conjugate")
-            << QStringList{u"conjugate"_s, u"--re"_s, u"6.8"_s, u"--le"_s, u"0.8"_s}
-            << "C1 = 11,1 uF\nR1 = 8,5 ohm\n";
-        QTest::newRow("notch") << QStringList{u"notch"_s, u"--fs"_s,  u"1010"_s,
-                                              u"--re"_s,  u"6.8"_s,   u"--qes"_s,
-                                              u"1.35"_s,  u"--qms"_s, u"4.79"_s}
+            << u"conjugate --re 6.8 --le 0.8"_s << "C1 = 11,1 uF\nR1 = 8,5 ohm\n";
+        QTest::newRow("notch") << u"notch --fs 1010 --re 6.8 --qes 1.35 --qms 4.79"_s
                                << "C1 = 17,2 uF\nL1 = 1,4 mH\nR1 = 8,7 ohm\n";
         QTest::newRow("lpad 3 dB")
-            << QStringList{u"lpad"_s, u"--impedance"_s, u"8"_s, u"--attenuation"_s, u"3"_s}
-            << "R1 = 2,3 ohm\nR2 = 19,4 ohm\n";
+            << u"lpad --impedance 8 --attenuation 3"_s << "R1 = 2,3 ohm\nR2 = 19,4 ohm\n";
         QTest::newRow("lpad 6 dB")
-            << QStringList{u"lpad"_s, u"--impedance"_s, u"8"_s, u"--attenuation"_s, u"6"_s}
-            << "R1 = 4,0 ohm\nR2 = 8,0 ohm\n";
+            << u"lpad --impedance 8 --attenuation 6"_s << "R1 = 4,0 ohm\nR2 = 8,0 ohm\n";
     }
     void textIsTheWindowsList() {
-        QFETCH(QStringList, args);
+        QFETCH(QString, args);
         QFETCH(QString, expected);
         const Run r = runArgs(args);
         QCOMPARE(qs(r.err), QString());
@@ -123,45 +115,31 @@ private slots:
     }
 
     void faultsAndFailures_data() {
-        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("args");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("Chebychev of order 3")
-            << QStringList{u"crossover"_s,   u"--family"_s,  u"Chebychev"_s,   u"--order"_s,
-                           u"3"_s,           u"--lowpass"_s, u"--impedance"_s, u"8"_s,
-                           u"--frequency"_s, u"2500"_s}
+            << u"crossover --family Chebychev --order 3 --lowpass --impedance 8 --frequency 2500"_s
             << 2
             << "Filtertypen Chebychev finns inte för branthet 3, välj bland: Butterworth, Bessel";
-        QTest::newRow("order 5") << QStringList{u"crossover"_s,   u"--family"_s, u"Bessel"_s,
-                                                u"--order"_s,     u"5"_s,        u"--lowpass"_s,
-                                                u"--impedance"_s, u"8"_s,        u"--frequency"_s,
-                                                u"2500"_s}
-                                 << 2 << "Branthet (--order) är 1, 2, 3 eller 4";
+        QTest::newRow("order 5")
+            << u"crossover --family Bessel --order 5 --lowpass --impedance 8 --frequency 2500"_s
+            << 2 << "Branthet (--order) är 1, 2, 3 eller 4";
         QTest::newRow("no direction")
-            << QStringList{u"crossover"_s,   u"--family"_s, u"Bessel"_s,      u"--order"_s, u"2"_s,
-                           u"--impedance"_s, u"8"_s,        u"--frequency"_s, u"2500"_s}
-            << 2 << "Ange antingen --lowpass eller --highpass";
+            << u"crossover --family Bessel --order 2 --impedance 8 --frequency 2500"_s << 2
+            << "Ange antingen --lowpass eller --highpass";
         QTest::newRow("impedance 0")
-            << QStringList{u"crossover"_s,   u"--family"_s,  u"Butterworth"_s, u"--order"_s,
-                           u"1"_s,           u"--lowpass"_s, u"--impedance"_s, u"0"_s,
-                           u"--frequency"_s, u"2500"_s}
+            << u"crossover --family Butterworth --order 1 --lowpass --impedance 0 --frequency 2500"_s
             << 1 << "Ett eller flera värden för konstruktionen saknas eller är fel.";
-        QTest::newRow("conjugate Re 0")
-            << QStringList{u"conjugate"_s, u"--re"_s, u"0"_s, u"--le"_s, u"0.8"_s} << 1 << "Fel";
+        QTest::newRow("conjugate Re 0") << u"conjugate --re 0 --le 0.8"_s << 1 << "Fel";
         QTest::newRow("notch Qms 0")
-            << QStringList{u"notch"_s, u"--fs"_s, u"1010"_s,  u"--re"_s, u"6.8"_s,
-                           u"--qes"_s, u"1.35"_s, u"--qms"_s, u"0"_s}
-            << 1 << "Fel";
+            << u"notch --fs 1010 --re 6.8 --qes 1.35 --qms 0"_s << 1 << "Fel";
         QTest::newRow("notch Re beyond a single")
-            << QStringList{u"notch"_s, u"--fs"_s, u"1010"_s,  u"--re"_s, u"1e300"_s,
-                           u"--qes"_s, u"1.35"_s, u"--qms"_s, u"4.79"_s}
-            << 1 << "Fel";
-        QTest::newRow("lpad 0 dB")
-            << QStringList{u"lpad"_s, u"--impedance"_s, u"8"_s, u"--attenuation"_s, u"0"_s} << 1
-            << "Fel";
+            << u"notch --fs 1010 --re 1e300 --qes 1.35 --qms 4.79"_s << 1 << "Fel";
+        QTest::newRow("lpad 0 dB") << u"lpad --impedance 8 --attenuation 0"_s << 1 << "Fel";
     }
     void faultsAndFailures() {
-        QFETCH(QStringList, args);
+        QFETCH(QString, args);
         QFETCH(int, code);
         QFETCH(QString, message);
         const Run r = runArgs(args);
