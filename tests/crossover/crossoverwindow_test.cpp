@@ -17,6 +17,9 @@
 #include "crossover/crossoverwindow.h"
 #include "crossover/registration.h"
 #include "crossover/schematicview.h"
+#include "shell/application.h"
+#include "shell/programwindows.h"
+#include "support/modalwatch.h"
 #include "support/testhost.h"
 
 using namespace kavelo;
@@ -556,6 +559,31 @@ private slots:
         QCOMPARE(lines(f.list(QStringLiteral("listdämp"))),
                  (QStringList{u"R1 = -3,3 ohm"_s, u"R2 = -27,4 ohm"_s}));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The start menu's "Delningsfilter" opens the window, modal.
+    void startMenuOpensIt() {
+        FakeMessages messages;
+        QTemporaryDir folder;
+        ApplicationOptions options;
+        options.splashMilliseconds = 0;
+        options.messages = &messages;
+        options.configFolder = folder.path();
+        Application app(options);
+        app.registerWindows(registerProgramWindows);
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.startMenu()));
+        auto* button = app.startMenu().findChild<QAbstractButton*>(QStringLiteral("Command3"));
+        QVERIFY(button && button->isEnabled());
+        QString caption;
+        ModalWatch watch([&caption](QWidget* w) {
+            caption = w->windowTitle();
+            return w->findChild<QAbstractButton*>(QStringLiteral("Command1"));  // "&Stäng"
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(watch.seen(), 1);
+        QCOMPARE(caption, QStringLiteral("Delningsfilter"));
+        QCOMPARE(messages.count(), 0);
     }
 
     void helpAndClose() {
