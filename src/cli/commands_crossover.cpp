@@ -110,7 +110,8 @@ const Registration crossoverCommand{Command{
                 Option::flag("--highpass"), Option::number("--impedance", "OHM", Need::Required),
                 Option::number("--frequency", "HZ", Need::Required)},
     .description = R"(Delningsfiltrets komponenter (spolar i mH, kondensatorer i uF) för
-ett lågpass- eller högpassfilter, från förstärkaren mot elementet.
+ett lågpassfilter (--lowpass) eller ett högpassfilter (--highpass),
+från förstärkaren mot elementet.
 Filtertyper: Butterworth (1-4), Linkwitz-Riley (2, 4), Bessel (2-4),
 Chebychev (2), Gaussian, Legendre och Linear-Phase (4).)",
     .handler = crossover,
