@@ -1,6 +1,6 @@
 // Box files: any bytes read without harm and, as kavelo-cli does with them,
-// are applied to a design, drawn and reported; a file that reads and can be
-// written again reads back the same.
+// are applied to a design, drawn and reported; a file that reads can always
+// be written again, and what was written reads back the same.
 
 #include <chrono>
 #include <cstddef>
@@ -25,15 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     applyCreationValues(d);
     d.boxLossQ = kDefaultBoxLossQ;
     const BoxApplied applied = applyBoxFile(d, read.value);
-    if (!boxFileRefusal(d)) {
-        const auto lines = boxFileLines(d);
-        const auto again = parseBoxFile(fuzz::asReadBack(lines));
-        fuzz::require(again.ok(), "written box file does not read");
-        Design back;
-        applyCreationValues(back);
-        applyBoxFile(back, again.value);
-        fuzz::require(boxFileLines(back) == lines, "box file does not come back");
-    }
+    const auto lines = boxFileLines(d);
+    const auto again = parseBoxFile(fuzz::asReadBack(lines));
+    fuzz::require(again.ok(), "written box file does not read");
+    Design back;
+    applyCreationValues(back);
+    applyBoxFile(back, again.value);
+    fuzz::require(boxFileLines(back) == lines, "box file does not come back");
 
     d.boxType = static_cast<std::int16_t>(applied.typeListIndex);
     DisplayList list;
@@ -46,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace std::chrono_literals;
     const auto report = designTextLines(d, r.summary ? r.summary->text : "", 2024y / 1 / 1);
     fuzz::require(report.size() >= 19, "report too short");
+    (void)fuzz::asReadBack(report);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Element files: any bytes read without harm; a file that reads and can be
-// written again reads back as the same record.
+// Element files: any bytes read without harm; a file that reads can always
+// be written again, and what was written reads back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Design d;
     applyElementToDesign(d, read.value);
-    if (!elementRefusal(read.value)) {
-        const auto again = parseElementFile(fuzz::asReadBack(elementFileLines(read.value)));
-        fuzz::require(again.ok() && again.value == read.value, "element record does not come back");
-    }
+    const auto lines = elementFileLines(read.value);
+    const auto again = parseElementFile(fuzz::asReadBack(lines));
+    fuzz::require(again.ok() && elementFileLines(again.value) == lines,
+                  "element file does not come back");
+    fuzz::require(!isStorableQuoted(read.value.model) || again.value == read.value,
+                  "element record does not come back");
     return 0;
 }

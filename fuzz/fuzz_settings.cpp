@@ -1,5 +1,5 @@
-// The settings file: any bytes read without harm; a file that reads and can
-// be written again reads back the same.
+// The settings file: any bytes read without harm; a file that reads can
+// always be written again, and what was written reads back the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,19 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     applyCreationValues(d);
     applySettingsRecord(d, read.value());
     const auto lines = settingsLines(d);
-    bool storable = !quotedTextRefusal("", d.elemModel) && !quotedTextRefusal("", d.boxFilePath) &&
-                    !quotedTextRefusal("", d.elemFilePath);
-    for (const NumberOrText* v :
-         {&d.frontPortCount, &d.frontPortDiameter, &d.rearPortCount, &d.rearPortDiameter}) {
-        storable = storable && !(v->isText() && quotedTextRefusal("", v->textValue()));
-    }
-    if (storable) {
-        const auto again = parseSettings(fuzz::asReadBack(lines));
-        fuzz::require(again.ok(), "written settings do not read");
-        Design back;
-        applyCreationValues(back);
-        applySettingsRecord(back, again.value());
-        fuzz::require(settingsLines(back) == lines, "settings do not come back");
-    }
+    const auto again = parseSettings(fuzz::asReadBack(lines));
+    fuzz::require(again.ok(), "written settings do not read");
+    Design back;
+    applyCreationValues(back);
+    applySettingsRecord(back, again.value());
+    fuzz::require(settingsLines(back) == lines, "settings do not come back");
     return 0;
 }

@@ -16,7 +16,9 @@ inline void require(bool condition, const char* what) {
     }
 }
 
-/// Lines as a file holds them, decoded back to program text.
+/// Lines as a file holds them, decoded back to program text. Stops the run
+/// when the writer would refuse them: whatever a reader accepts must be
+/// writable.
 std::string asReadBack(const std::vector<std::string>& lines);
 
 }  // namespace kavelo::fuzz
@@ -24,6 +26,9 @@ std::string asReadBack(const std::vector<std::string>& lines);
 #include "core/textfile.h"
 
 inline std::string kavelo::fuzz::asReadBack(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        require(!lineTextRefusal("", line), "a written line holds what the file cannot");
+    }
     const auto bytes = utf8ToCp1252(joinCrLf(lines));
     require(bytes.has_value(), "written text does not fit Windows-1252");
     return decodeFileText(*bytes);

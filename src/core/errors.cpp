@@ -22,6 +22,8 @@ std::string errorDescription(int number) {
             return "Filen hittades inte";
         case ErrorCode::DeviceIoError:
             return "I/O-fel på enheten";
+        case ErrorCode::FileTooLarge:
+            return "Filen är för stor";
         case ErrorCode::DiskFull:
             return "Disken är full";
         case ErrorCode::InputPastEnd:
@@ -55,6 +57,8 @@ Error errorFromErrno(int systemError) {
         case ENOSPC:
         case EDQUOT:
             return makeError(ErrorCode::DiskFull);
+        case EFBIG:
+            return makeError(ErrorCode::FileTooLarge);
         case EIO:
             return makeError(ErrorCode::DeviceIoError);
         default:

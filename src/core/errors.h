@@ -14,6 +14,7 @@ enum class ErrorCode : int {
     TypeMismatch = 13,  // a text that is not a number
     FileNotFound = 53,
     DeviceIoError = 57,
+    FileTooLarge = 60,  // beyond what the readers take in or the system lets us write
     DiskFull = 61,
     InputPastEnd = 62,  // fewer values in a file than expected
     PermissionDenied = 70,

@@ -187,7 +187,12 @@ void setDecimalSeparator(char separator) {
     g_separator = separator;
 }
 
-std::optional<double> parseNumberWith(std::string_view text, char separator) {
+namespace {
+
+/// The text in the grammar of parseNumber rewritten for std::from_chars:
+/// sign, digits, ".", digits, exponent ("-0.5e3" for "-,5E3"). Nothing when
+/// the text is not a number.
+std::optional<std::string> normalNumberText(std::string_view text, char separator) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
@@ -202,7 +207,7 @@ std::optional<double> parseNumberWith(std::string_view text, char separator) {
         ++i;
     }
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::string normal;
+    std::string normal = negative ? "-" : "";
     std::size_t intStart = i;
     while (i < text.size() && isDigit(text[i])) {
         ++i;
@@ -246,12 +251,71 @@ std::optional<double> parseNumberWith(std::string_view text, char separator) {
     if (i != text.size()) {
         return std::nullopt;
     }
+    return normal;
+}
+
+/// True when a normal number text that std::from_chars finds out of range is
+/// too small rather than too large: its first significant digit stands after
+/// the point once the exponent is applied.
+bool isTooSmall(std::string_view normal) {
+    const std::size_t point = normal.find('.');
+    const std::size_t e = normal.find('e');
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t k = e + 1;
+        const bool negativeExponent = k < normal.size() && normal[k] == '-';
+        if (k < normal.size() && (normal[k] == '-' || normal[k] == '+')) {
+            ++k;
+        }
+        for (; k < normal.size(); ++k) {
+            exponent = std::min(exponent * 10 + (normal[k] - '0'), 1'000'000'000LL);
+        }
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    const std::string_view digits = normal.substr(0, std::min(e, normal.size()));
+    const std::size_t firstSignificant = digits.find_first_of("123456789");
+    if (firstSignificant == std::string_view::npos) {
+        return true;  // zero, which is never out of range
+    }
+    // The power of ten of the first significant digit.
+    const long long power = firstSignificant < point
+                                ? static_cast<long long>(point - firstSignificant) - 1
+                                : -static_cast<long long>(firstSignificant - point);
+    return power + exponent < 0;
+}
+
+}  // namespace
+
+std::optional<double> parseNumberWith(std::string_view text, char separator) {
+    const auto normal = normalNumberText(text, separator);
+    if (!normal) {
+        return std::nullopt;
+    }
     double value = 0;
-    const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    const auto res = std::from_chars(normal->data(), normal->data() + normal->size(), value);
     if (res.ec != std::errc() || !std::isfinite(value)) {
         return std::nullopt;
     }
-    return negative ? -value : value;
+    return value;
+}
+
+Result<double> readFileNumber(std::string_view text) {
+    const auto normal = normalNumberText(text, '.');
+    if (!normal) {
+        return makeError(ErrorCode::TypeMismatch);
+    }
+    double value = 0;
+    const auto res = std::from_chars(normal->data(), normal->data() + normal->size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (isTooSmall(*normal)) {
+            return 0.0;
+        }
+        return makeError(ErrorCode::Overflow);
+    }
+    if (res.ec != std::errc() || !std::isfinite(value)) {
+        return makeError(ErrorCode::TypeMismatch);
+    }
+    return value;
 }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/errors.h"
+
 namespace kavelo {
 
 /// The program-wide decimal separator for the user's numbers.
@@ -60,6 +62,11 @@ std::string fileNumber(float value);
 
 /// Reads a file number ("0.35", ".35", "-1", "1e3"); blanks around it allowed.
 std::optional<double> parseFileNumber(std::string_view text);
+
+/// The same, telling why not: a text that is not a number gives error 13, a
+/// number beyond the range of a double ("1e309") error 6. A number too small
+/// for a double ("1e-400") reads as 0.
+Result<double> readFileNumber(std::string_view text);
 
 /// The double nearest to the single's shortest decimal form: 27.6f gives
 /// 27.6, not 27.600000381… Comparisons that must hold "exactly" for the

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #ifdef _WIN32
 #define NOMINMAX
 #include <windows.h>
 
 #include <io.h>
-#include <filesystem>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,11 +122,41 @@ std::optional<std::string> textRefusal(std::string_view what, std::string_view t
     return std::nullopt;
 }
 
+std::string storableText(std::string_view text, bool quoted) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const auto cp = decodeUtf8(text, pos);
+        if (!cp) {
+            out += '?';
+            ++pos;  // a broken sequence costs one byte
+        } else if (*cp == '"' && quoted) {
+            out += "''";
+        } else if (*cp == '\r' || *cp == '\n') {
+            out += ' ';
+        } else if (!cp1252Byte(*cp)) {
+            out += '?';
+        } else {
+            out.append(text.substr(start, pos - start));
+        }
+    }
+    return out;
+}
+
+// ---- Paths and the system's errors ----------------------------------------
+
 #ifdef _WIN32
 
 std::filesystem::path nativePath(const std::string& utf8) {
     return std::filesystem::path(
         std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string utf8Name(const std::filesystem::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(reinterpret_cast<const char*>(name.data()), name.size());
 }
 
 Error errorFromWindows(DWORD code) {
@@ -143,26 +174,251 @@ Error errorFromWindows(DWORD code) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
             return makeError(ErrorCode::DiskFull);
+        case ERROR_FILE_TOO_LARGE:
+            return makeError(ErrorCode::FileTooLarge);
         default:
             return makeError(ErrorCode::PathFileAccessError);
     }
 }
 
+Error errorFromSystem(const std::error_code& ec) {
+    return errorFromWindows(static_cast<DWORD>(ec.value()));
+}
+
+#else
+
+std::filesystem::path nativePath(const std::string& utf8) {
+    return std::filesystem::path(utf8);
+}
+
+std::string utf8Name(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+Error errorFromSystem(const std::error_code& ec) {
+    return errorFromErrno(ec.value());
+}
+
 #endif
 
-/// A name for the temporary file beside the target that is unlikely to exist;
-/// creation is exclusive, so a clash only costs another try.
-std::string temporaryName(const std::string& path, unsigned attempt) {
-    static unsigned counter = 0;
-    const auto stamp = static_cast<unsigned long long>(std::time(nullptr));
-#ifdef _WIN32
-    const unsigned long long process = GetCurrentProcessId();
-#else
-    const auto process = static_cast<unsigned long long>(getpid());
-#endif
-    return path + ".tmp" + std::to_string(process) + "-" + std::to_string(stamp % 100000) + "-" +
-           std::to_string(++counter) + "-" + std::to_string(attempt);
+// ---- Saving ------------------------------------------------------------------
+
+/// FNV-1a: the target's name in its temporary files' names.
+std::uint32_t nameHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return h;
 }
+
+std::string hex8(std::uint32_t value) {
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(value));
+    return buf;
+}
+
+constexpr std::string_view kTemporaryPrefix = ".kavelo-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+/// A number that differs from one temporary file to the next, across
+/// processes too: the process, the clock and a counter, mixed.
+std::uint32_t uniqueNumber() {
+    static std::uint64_t counter = 0;
+#ifdef _WIN32
+    const std::uint64_t process = GetCurrentProcessId();
+#else
+    const auto process = static_cast<std::uint64_t>(getpid());
+#endif
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t x = (process << 40) ^ now ^ (++counter * 0x9E3779B97F4A7C15ull);
+    // splitmix64's finaliser
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(x ^ (x >> 31));
+}
+
+/// True for a name of writeFileBytes' temporary files for a target named
+/// `targetName`.
+bool isTemporaryNameFor(std::string_view name, std::string_view targetName) {
+    if (name.size() != kTemporaryNameLength) {
+        return false;
+    }
+    const std::string prefix = temporaryName(targetName, 0).substr(0, kTemporaryPrefix.size() + 9);
+    if (name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix) {
+        return false;
+    }
+    const std::string_view unique = name.substr(prefix.size(), 8);
+    return unique.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// What stands at the place a save writes to, links followed.
+struct SaveTarget {
+    enum class Kind { Absent, Regular, Other };
+    std::filesystem::path path;  // the file the links finally name
+    Kind kind = Kind::Absent;
+    std::filesystem::perms perms = std::filesystem::perms::none;  // of a regular file
+};
+
+/// Follows symbolic links from `path` to the name they finally lead to (a
+/// link to a missing file leads to that name, as the file will be created
+/// there).
+Result<SaveTarget> resolveSaveTarget(const std::string& path) {
+    constexpr int kMaxLinks = 40;  // as the system allows in one path
+    std::filesystem::path p = nativePath(path);
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(p, ec);
+        if (status.type() == std::filesystem::file_type::not_found) {
+            return SaveTarget{p, SaveTarget::Kind::Absent, {}};
+        }
+        if (ec) {
+            return errorFromSystem(ec);
+        }
+        if (status.type() == std::filesystem::file_type::regular) {
+            return SaveTarget{p, SaveTarget::Kind::Regular, status.permissions()};
+        }
+        if (status.type() != std::filesystem::file_type::symlink) {
+            return SaveTarget{p, SaveTarget::Kind::Other, {}};
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(p, ec);
+        if (ec) {
+            return errorFromSystem(ec);
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return makeError(ErrorCode::PathFileAccessError);  // a loop of links
+}
+
+/// The folder a file lies in, "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+/// Removes the temporary files an interrupted save of the same target left in
+/// its folder. Failures are ignored: they cost a stray file, not the save.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::string name = utf8Name(target);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folderOf(target), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (isTemporaryNameFor(utf8Name(it->path()), name) && it->is_regular_file(ec) &&
+            !it->is_symlink(ec)) {
+            std::filesystem::remove(it->path(), ec);
+        }
+        ec.clear();
+    }
+}
+
+#ifdef _WIN32
+
+/// Writes the bytes to a new temporary file beside the target and renames it
+/// over the target.
+SaveResult replaceFile(const SaveTarget& target, std::string_view bytes) {
+    const std::string name = utf8Name(target.path);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path temp =
+            folderOf(target.path) / nativePath(temporaryName(name, uniqueNumber()));
+        FILE* f = _wfopen(temp.c_str(), L"wbx");
+        if (!f) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return SaveResult::failed(errno == ENOENT ? makeError(ErrorCode::PathNotFound)
+                                                      : errorFromErrno(errno));
+        }
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
+                             std::fflush(f) == 0 && _commit(_fileno(f)) == 0;
+        const int err = errno;
+        const bool closed = std::fclose(f) == 0;
+        if (!written || !closed) {
+            _wremove(temp.c_str());
+            return SaveResult::failed(errorFromErrno(written ? errno : err));
+        }
+        // Write-through: the new name is on the disk when the call returns.
+        if (!MoveFileExW(temp.c_str(), target.path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            const DWORD code = GetLastError();
+            _wremove(temp.c_str());
+            return SaveResult::failed(errorFromWindows(code));
+        }
+        return {};
+    }
+    return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
+}
+
+#else
+
+/// Flushes a folder's entries to the disk, so that a rename in it survives a
+/// power loss. Best effort: the new file is complete and in place already.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+/// Writes the bytes to a new temporary file beside the target, flushes it,
+/// renames it over the target and flushes the folder.
+SaveResult replaceFile(const SaveTarget& target, std::string_view bytes) {
+    const std::string name = utf8Name(target.path);
+    const std::filesystem::path folder = folderOf(target.path);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = (folder / temporaryName(name, uniqueNumber())).string();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            // A missing folder is a path that was not found, not a missing file.
+            return SaveResult::failed(errno == ENOENT ? makeError(ErrorCode::PathNotFound)
+                                                      : errorFromErrno(errno));
+        }
+        auto fail = [&](int err) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return SaveResult::failed(errorFromErrno(err));
+        };
+        // A file that exists keeps its permissions; a new one gets the usual
+        // ones (the umask applies).
+        if (target.kind == SaveTarget::Kind::Regular &&
+            ::fchmod(fd, static_cast<mode_t>(target.perms) & 07777) != 0) {
+            return fail(errno);
+        }
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return fail(errno);
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+            return fail(errno);
+        }
+        if (::close(fd) != 0) {
+            const int err = errno;
+            ::unlink(temp.c_str());
+            return SaveResult::failed(errorFromErrno(err));
+        }
+        if (::rename(temp.c_str(), target.path.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(temp.c_str());
+            return SaveResult::failed(errorFromErrno(err));
+        }
+        syncFolder(folder);
+        return {};
+    }
+    return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
+}
+
+#endif
 
 }  // namespace
 
@@ -226,12 +482,29 @@ std::string decodeFileText(std::string_view bytes) {
     return out;
 }
 
+std::string temporaryName(std::string_view targetName, std::uint32_t unique) {
+    return std::string(kTemporaryPrefix) + hex8(nameHash(targetName)) + "-" + hex8(unique) +
+           std::string(kTemporarySuffix);
+}
+
 std::optional<std::string> quotedTextRefusal(std::string_view what, std::string_view text) {
     return textRefusal(what, text, true);
 }
 
 std::optional<std::string> lineTextRefusal(std::string_view what, std::string_view text) {
     return textRefusal(what, text, false);
+}
+
+std::string storableQuotedText(std::string_view text) {
+    return storableText(text, true);
+}
+
+std::string storableLineText(std::string_view text) {
+    return storableText(text, false);
+}
+
+bool isStorableQuoted(std::string_view text) {
+    return !textRefusal("", text, true);
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {
@@ -246,62 +519,50 @@ std::string joinCrLf(const std::vector<std::string>& lines) {
 #ifdef _WIN32
 
 Result<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
-    FILE* f = _wfopen(nativePath(path).c_str(), L"rb");
-    if (!f) {
-        return errorFromErrno(errno);
+    // Shared with writers, and opened without waiting: a pipe or a device is
+    // refused at once, as is a folder (which CreateFileW does not open).
+    const HANDLE h = CreateFileW(nativePath(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return errorFromWindows(GetLastError());
     }
-    std::string data(maxBytes, '\0');
-    const std::size_t got = std::fread(data.data(), 1, maxBytes, f);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) {
-        return errorFromErrno(err);
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return makeError(ErrorCode::PathFileAccessError);
     }
-    data.resize(got);
-    return data;
-}
-
-SaveResult writeFileBytes(const std::string& path, std::string_view bytes) {
-    if (path.empty()) {
-        return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
-    }
-    const std::filesystem::path target = nativePath(path);
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path temp = nativePath(temporaryName(path, attempt));
-        FILE* f = _wfopen(temp.c_str(), L"wbx");
-        if (!f) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return SaveResult::failed(errno == ENOENT ? makeError(ErrorCode::PathNotFound)
-                                                      : errorFromErrno(errno));
-        }
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
-                             std::fflush(f) == 0 && _commit(_fileno(f)) == 0;
-        const int err = errno;
-        const bool closed = std::fclose(f) == 0;
-        if (!written || !closed) {
-            _wremove(temp.c_str());
-            return SaveResult::failed(errorFromErrno(written ? errno : err));
-        }
-        if (!MoveFileExW(temp.c_str(), target.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    std::string data;
+    char buffer[8192];
+    while (data.size() < maxBytes) {
+        const auto want = static_cast<DWORD>(std::min(sizeof buffer, maxBytes - data.size()));
+        DWORD got = 0;
+        if (!ReadFile(h, buffer, want, &got, nullptr)) {
             const DWORD code = GetLastError();
-            _wremove(temp.c_str());
-            return SaveResult::failed(errorFromWindows(code));
+            CloseHandle(h);
+            return errorFromWindows(code);
         }
-        return {};
+        if (got == 0) {
+            break;
+        }
+        data.append(buffer, got);
     }
-    return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
+    CloseHandle(h);
+    return data;
 }
 
 #else
 
 Result<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening never waits (a FIFO without a writer would block an ordinary
+    // open), and only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         return errorFromErrno(errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return makeError(ErrorCode::PathFileAccessError);
     }
     std::string data;
     char buffer[8192];
@@ -325,82 +586,52 @@ Result<std::string> readFileBytes(const std::string& path, std::size_t maxBytes)
     return data;
 }
 
+#endif
+
+Result<FileText> readTextFile(const std::string& path) {
+    // One byte beyond the limit tells whether the file goes on.
+    auto bytes = readFileBytes(path, kMaxTextFileBytes + 1);
+    if (!bytes) {
+        return bytes.error();
+    }
+    std::string& data = bytes.value();
+    FileText file;
+    if (data.size() > kMaxTextFileBytes) {
+        // Only complete lines: a value cut at the limit would read as another.
+        const std::size_t lastLineEnd = data.rfind('\n', kMaxTextFileBytes - 1);
+        data.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
+        file.end = TextEnd::Cut;
+    }
+    file.text = decodeFileText(data);
+    return file;
+}
+
 SaveResult writeFileBytes(const std::string& path, std::string_view bytes) {
     if (path.empty()) {
         return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
     }
-    // A file that exists keeps its permissions; a new one gets the usual ones
-    // (the umask applies).
-    struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
-
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = temporaryName(path, attempt);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            // A missing folder is a path that was not found, not a missing file.
-            return SaveResult::failed(errno == ENOENT ? makeError(ErrorCode::PathNotFound)
-                                                      : errorFromErrno(errno));
-        }
-        auto fail = [&](int err) {
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return SaveResult::failed(errorFromErrno(err));
-        };
-        if (exists && S_ISREG(existing.st_mode) && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-            return fail(errno);
-        }
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return fail(errno);
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-            return fail(errno);
-        }
-        if (::close(fd) != 0) {
-            const int err = errno;
-            ::unlink(temp.c_str());
-            return SaveResult::failed(errorFromErrno(err));
-        }
-        if (::rename(temp.c_str(), path.c_str()) != 0) {
-            const int err = errno;
-            ::unlink(temp.c_str());
-            return SaveResult::failed(errorFromErrno(err));
-        }
-        return {};
+    const auto target = resolveSaveTarget(path);
+    if (!target) {
+        return SaveResult::failed(target.error());
     }
-    return SaveResult::failed(makeError(ErrorCode::PathFileAccessError));
-}
-
-#endif
-
-Result<std::string> readTextFile(const std::string& path) {
-    auto bytes = readFileBytes(path);
-    if (!bytes) {
-        return bytes.error();
+    if (target.value().kind == SaveTarget::Kind::Other) {
+        return SaveResult::refused(path + " är ingen vanlig fil och skrivs inte över.",
+                                   makeError(ErrorCode::PathFileAccessError));
     }
-    return decodeFileText(bytes.value());
+    removeStaleTemporaries(target.value().path);
+    return replaceFile(target.value(), bytes);
 }
 
 SaveResult writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         if (auto refusal = lineTextRefusal("Texten", line)) {
-            return SaveResult::refused(*refusal);
+            return SaveResult::refused(*refusal, makeError(ErrorCode::InvalidArgument));
         }
     }
     const auto bytes = utf8ToCp1252(joinCrLf(lines));
     if (!bytes) {
-        return SaveResult::refused("Texten kan inte sparas i filen.");
+        return SaveResult::refused("Texten kan inte sparas i filen.",
+                                   makeError(ErrorCode::InvalidArgument));
     }
     return writeFileBytes(path, *bytes);
 }

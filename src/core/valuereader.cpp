@@ -28,11 +28,7 @@ Result<double> fieldNumber(std::string_view text, bool quoted) {
     if (text.empty()) {
         return 0.0;
     }
-    const auto value = parseFileNumber(text);
-    if (!value) {
-        return makeError(ErrorCode::TypeMismatch);
-    }
-    return *value;
+    return readFileNumber(text);
 }
 
 Result<float> toSingle(double value) {
@@ -44,8 +40,12 @@ Result<float> toSingle(double value) {
 
 }  // namespace
 
+Error ValueReader::pastEnd() const {
+    return makeError(end_ == TextEnd::Cut ? ErrorCode::FileTooLarge : ErrorCode::InputPastEnd);
+}
+
 bool ValueReader::next(Field& field) {
-    if (atEnd()) {
+    if (exhausted()) {
         return false;
     }
     while (pos_ < text_.size() && isBlank(text_[pos_])) {
@@ -85,7 +85,7 @@ bool ValueReader::next(Field& field) {
 Result<std::string> ValueReader::readText() {
     Field f;
     if (!next(f)) {
-        return makeError(ErrorCode::InputPastEnd);
+        return pastEnd();
     }
     return std::string(f.text);
 }
@@ -93,7 +93,7 @@ Result<std::string> ValueReader::readText() {
 Result<float> ValueReader::readNumber() {
     Field f;
     if (!next(f)) {
-        return makeError(ErrorCode::InputPastEnd);
+        return pastEnd();
     }
     const auto value = fieldNumber(f.text, f.quoted);
     if (!value) {
@@ -105,7 +105,7 @@ Result<float> ValueReader::readNumber() {
 Result<std::int16_t> ValueReader::readInteger() {
     Field f;
     if (!next(f)) {
-        return makeError(ErrorCode::InputPastEnd);
+        return pastEnd();
     }
     const auto value = fieldNumber(f.text, f.quoted);
     if (!value) {
@@ -122,7 +122,7 @@ Result<std::int16_t> ValueReader::readInteger() {
 Result<NumberOrText> ValueReader::readNumberOrText() {
     Field f;
     if (!next(f)) {
-        return makeError(ErrorCode::InputPastEnd);
+        return pastEnd();
     }
     if (f.quoted) {
         return NumberOrText::text(std::string(f.text));
@@ -139,8 +139,8 @@ Result<NumberOrText> ValueReader::readNumberOrText() {
 }
 
 Result<std::string> ValueReader::readLine() {
-    if (atEnd()) {
-        return makeError(ErrorCode::InputPastEnd);
+    if (exhausted()) {
+        return pastEnd();
     }
     const std::size_t nl = text_.find('\n', pos_);
     const std::size_t end = nl == std::string_view::npos ? text_.size() : nl;

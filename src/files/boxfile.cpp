@@ -10,9 +10,9 @@
 
 namespace kavelo {
 
-ReadResult<BoxFileContents> parseBoxFile(std::string_view text) {
+ReadResult<BoxFileContents> parseBoxFile(std::string_view text, TextEnd end) {
     using Read = ReadResult<BoxFileContents>;
-    ValueReader reader(text);
+    ValueReader reader(text, end);
     const auto marker = reader.readText();
     if (!marker) {
         return Read::failed(marker.error());
@@ -95,7 +95,7 @@ ReadResult<BoxApplied> readBoxFile(const std::string& path, Design& d) {
     if (!text) {
         return Read::failed(text.error());
     }
-    const auto contents = parseBoxFile(text.value());
+    const auto contents = parseBoxFile(text.value().text, text.value().end);
     switch (contents.status) {
         case ReadStatus::Done:
             return Read::done(applyBoxFile(d, contents.value));
@@ -131,25 +131,7 @@ std::vector<std::string> boxFileLines(const Design& d) {
     return lines;
 }
 
-std::optional<std::string> boxFileRefusal(const Design& d) {
-    if (auto refusal = quotedTextRefusal("Modellnamnet", d.elemModel)) {
-        return refusal;
-    }
-    if (d.boxType == kBandpass1Box || d.boxType == kBandpass2Box) {
-        for (const NumberOrText* v :
-             {&d.frontPortCount, &d.frontPortDiameter, &d.rearPortCount, &d.rearPortDiameter}) {
-            if (auto refusal = numberOrTextRefusal("Portvärdet", *v)) {
-                return refusal;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 SaveResult writeBoxFile(const Design& d, const std::string& path) {
-    if (auto refusal = boxFileRefusal(d)) {
-        return SaveResult::refused(*refusal);
-    }
     return writeTextFile(path, boxFileLines(d));
 }
 
@@ -187,6 +169,7 @@ std::string reportTypeName(int boxType) {
 std::vector<std::string> designTextLines(const Design& d, std::string_view summary,
                                          std::chrono::year_month_day today) {
     const auto t = [](float v) { return plainText(v); };
+    const std::string model = storableLineText(d.elemModel);
     std::vector<std::string> lines = {"Högtalarlåda konstruerad med Kavelo 2.0", dateText(today),
                                       ""};
     if (const std::string name = reportTypeName(d.boxType); !name.empty()) {
@@ -195,8 +178,8 @@ std::vector<std::string> designTextLines(const Design& d, std::string_view summa
     if (d.isobaric == kTrue) {
         lines.push_back("Isobarikkopplad");
     }
-    lines.push_back(std::to_string(d.elemCount) + (isSet(d.isobaric) ? " par " : " st ") +
-                    d.elemModel + "-element.");
+    lines.push_back(std::to_string(d.elemCount) + (isSet(d.isobaric) ? " par " : " st ") + model +
+                    "-element.");
     switch (d.boxType) {
         case kClosedBox:
         case kBassReflexBox:
@@ -231,7 +214,7 @@ std::vector<std::string> designTextLines(const Design& d, std::string_view summa
     lines.insert(lines.end(), {
                                   "",
                                   "Elememtegenskaper:",
-                                  "Namn: " + d.elemModel,
+                                  "Namn: " + model,
                                   "Fs:   " + t(d.elemFs) + " Hz",
                                   "Vas:  " + t(d.elemVas) + " liter",
                                   "Qts:  " + t(d.elemQts),
@@ -245,9 +228,6 @@ std::vector<std::string> designTextLines(const Design& d, std::string_view summa
 
 SaveResult exportDesignText(const std::string& path, const Design& d, std::string_view summary,
                             std::chrono::year_month_day today) {
-    if (auto refusal = lineTextRefusal("Modellnamnet", d.elemModel)) {
-        return SaveResult::refused(*refusal);
-    }
     return writeTextFile(path, designTextLines(d, summary, today));
 }
 

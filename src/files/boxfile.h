@@ -52,7 +52,7 @@ inline bool storesBoxVolume(int boxType) {
 /// Reads program text (see decodeFileText). Wrong marker when the first value
 /// is not exactly "Kavelo 2.0 box"; a failure when lines 2-17 are incomplete
 /// or a value does not convert.
-ReadResult<BoxFileContents> parseBoxFile(std::string_view text);
+ReadResult<BoxFileContents> parseBoxFile(std::string_view text, TextEnd end = TextEnd::Complete);
 
 /// What the windows must do after a box file was applied. The element data
 /// window shows elemModel, elemFs, elemVas, elemQts, seriesRes and elemRe; the
@@ -74,12 +74,11 @@ BoxApplied applyBoxFile(Design& d, const BoxFileContents& contents);
 /// design. A wrong marker or a failure leaves the design as it was.
 ReadResult<BoxApplied> readBoxFile(const std::string& path, Design& d);
 
-/// The 24 lines of the design's box file (20 for a type outside 0-3).
+/// The 24 lines of the design's box file (20 for a type outside 0-3). The
+/// model name and port texts are written as the file can hold them (see
+/// storableQuotedText); the windows refuse what cannot be stored while it is
+/// typed.
 std::vector<std::string> boxFileLines(const Design& d);
-
-/// Why the design cannot be written as a box file (a model name or a port
-/// text the file cannot hold), the message to show; nothing when it can.
-std::optional<std::string> boxFileRefusal(const Design& d);
 
 /// Writes the design to `path`, replacing the file whole.
 SaveResult writeBoxFile(const Design& d, const std::string& path);
@@ -88,7 +87,8 @@ SaveResult writeBoxFile(const Design& d);
 
 /// The lines of the text report. `summary` is the text of the summary line
 /// under the diagram (lines separated by CR LF); `today` gives the date line.
-/// Numbers are written with the program's decimal separator.
+/// Numbers are written with the program's decimal separator; the model name
+/// as the code page can hold it (see storableLineText).
 std::vector<std::string> designTextLines(const Design& d, std::string_view summary,
                                          std::chrono::year_month_day today);
 

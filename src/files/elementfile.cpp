@@ -11,9 +11,9 @@
 
 namespace kavelo {
 
-ReadResult<ElementRecord> parseElementFile(std::string_view text) {
+ReadResult<ElementRecord> parseElementFile(std::string_view text, TextEnd end) {
     using Read = ReadResult<ElementRecord>;
-    ValueReader reader(text);
+    ValueReader reader(text, end);
     const auto marker = reader.readText();
     if (!marker) {
         return Read::failed(marker.error());
@@ -46,11 +46,7 @@ ReadResult<ElementRecord> readElementFile(const std::string& path) {
     if (!text) {
         return ReadResult<ElementRecord>::failed(text.error());
     }
-    return parseElementFile(text.value());
-}
-
-std::optional<std::string> elementRefusal(const ElementRecord& record) {
-    return quotedTextRefusal("Modellnamnet", record.model);
+    return parseElementFile(text.value().text, text.value().end);
 }
 
 std::vector<std::string> elementFileLines(const ElementRecord& e) {
@@ -70,9 +66,6 @@ std::vector<std::string> elementFileLines(const ElementRecord& e) {
 }
 
 SaveResult writeElementFile(const std::string& path, const ElementRecord& record) {
-    if (auto refusal = elementRefusal(record)) {
-        return SaveResult::refused(*refusal);
-    }
     return writeTextFile(path, elementFileLines(record));
 }
 

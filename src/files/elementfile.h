@@ -36,20 +36,17 @@ struct ElementRecord {
 /// Reads program text (see decodeFileText). Wrong marker when the first value
 /// is not exactly "Kavelo 2.0"; a failure when fewer than ten values follow it
 /// or one of them does not convert.
-ReadResult<ElementRecord> parseElementFile(std::string_view text);
+ReadResult<ElementRecord> parseElementFile(std::string_view text, TextEnd end = TextEnd::Complete);
 
 /// Reads an element file whole.
 ReadResult<ElementRecord> readElementFile(const std::string& path);
 
-/// Why the record cannot be written (a model name the file cannot hold), the
-/// message to show; nothing when it can.
-std::optional<std::string> elementRefusal(const ElementRecord& record);
-
-/// The eleven lines of the file.
+/// The eleven lines of the file. A model name is written as the file can hold
+/// it (see storableQuotedText); the element editor refuses what cannot be
+/// stored while it is typed.
 std::vector<std::string> elementFileLines(const ElementRecord& record);
 
-/// Creates or replaces the file whole. A model name the file cannot hold is
-/// refused before anything is written.
+/// Creates or replaces the file whole.
 SaveResult writeElementFile(const std::string& path, const ElementRecord& record);
 
 /// What the windows showing the element must do after applyElementToDesign.

@@ -6,7 +6,11 @@
 namespace kavelo {
 
 std::string quotedValue(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + storableQuotedText(text) + "\"";
+}
+
+std::string quotedPathValue(std::string_view path) {
+    return isStorableQuoted(path) ? quotedValue(path) : quotedValue("");
 }
 
 std::string numberOrTextValue(const NumberOrText& value) {
@@ -17,13 +21,6 @@ std::string numberOrTextValue(const NumberOrText& value) {
         return quotedValue(value.textValue());
     }
     return "";
-}
-
-std::optional<std::string> numberOrTextRefusal(std::string_view what, const NumberOrText& value) {
-    if (!value.isText()) {
-        return std::nullopt;
-    }
-    return quotedTextRefusal(what, value.textValue());
 }
 
 void readPortBlock(FieldReader& in, int boxType, PortBlock& out) {

@@ -14,16 +14,19 @@
 
 namespace kavelo {
 
-/// Quoted text: a double quote, the text unchanged, a double quote.
+/// Quoted text: a double quote, the text as the file can hold it (see
+/// storableQuotedText: a double quote in it becomes two single quotes), a
+/// double quote.
 std::string quotedValue(std::string_view text);
 
-/// A number-or-text value: a number in file form, text quoted exactly as
-/// held, an empty value as a blank line.
-std::string numberOrTextValue(const NumberOrText& value);
+/// A path as quoted text, written faithfully or not at all: a path the file
+/// cannot hold exactly (a double quote, a character Windows-1252 lacks) is
+/// written empty, as a damaged path would lead nowhere or somewhere else.
+std::string quotedPathValue(std::string_view path);
 
-/// Why a number-or-text value cannot be written (its text holds a double
-/// quote, a line break or a character Windows-1252 lacks); `what` names it.
-std::optional<std::string> numberOrTextRefusal(std::string_view what, const NumberOrText& value);
+/// A number-or-text value: a number in file form, text quoted (see
+/// quotedValue), an empty value as a blank line.
+std::string numberOrTextValue(const NumberOrText& value);
 
 /// Reads values into record fields in order and keeps the first failure;
 /// after a failure nothing more is read.

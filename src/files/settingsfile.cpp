@@ -7,8 +7,8 @@
 
 namespace kavelo {
 
-Result<SettingsRecord> parseSettings(std::string_view text) {
-    ValueReader reader(text);
+Result<SettingsRecord> parseSettings(std::string_view text, TextEnd end) {
+    ValueReader reader(text, end);
     FieldReader in(reader);
     SettingsRecord s;
     in.text(s.elemModel);
@@ -75,7 +75,7 @@ SettingsRead readSettings(const std::string& path, Design& d) {
     const auto text = readTextFile(path);
     if (!text) {
         outcome.error = text.error();
-    } else if (auto record = parseSettings(text.value())) {
+    } else if (auto record = parseSettings(text.value().text, text.value().end)) {
         applySettingsRecord(d, record.value());
         outcome.source = SettingsSource::File;
     } else {
@@ -112,8 +112,8 @@ std::vector<std::string> settingsLines(const Design& d) {
         i(d.useQmsQes),
         n(d.elemSd),
         i(d.calcDirect),
-        quotedValue(d.boxFilePath),
-        quotedValue(d.elemFilePath),
+        quotedPathValue(d.boxFilePath),
+        quotedPathValue(d.elemFilePath),
     };
     const std::vector<std::string> ports = portBlockLines(d);
     lines.insert(lines.end(), ports.begin(), ports.end());
@@ -121,24 +121,6 @@ std::vector<std::string> settingsLines(const Design& d) {
 }
 
 SaveResult writeSettings(const std::string& path, const Design& d) {
-    std::optional<std::string> refusal = quotedTextRefusal("Modellnamnet", d.elemModel);
-    if (!refusal) {
-        refusal = quotedTextRefusal("Lådfilens sökväg", d.boxFilePath);
-    }
-    if (!refusal) {
-        refusal = quotedTextRefusal("Elementfilens sökväg", d.elemFilePath);
-    }
-    if (d.boxType == kBandpass1Box || d.boxType == kBandpass2Box) {
-        for (const NumberOrText* v :
-             {&d.frontPortCount, &d.frontPortDiameter, &d.rearPortCount, &d.rearPortDiameter}) {
-            if (!refusal) {
-                refusal = numberOrTextRefusal("Portvärdet", *v);
-            }
-        }
-    }
-    if (refusal) {
-        return SaveResult::refused(*refusal);
-    }
     return writeTextFile(path, settingsLines(d));
 }
 
@@ -156,7 +138,7 @@ std::string readCalcPath(const std::string& path) {
         (void)writeCalcPath(path, defaultCalcPath());
         return defaultCalcPath();
     }
-    ValueReader reader(text.value());
+    ValueReader reader(text.value().text, text.value().end);
     const auto first = reader.readText();
     if (!first) {
         (void)writeCalcPath(path, defaultCalcPath());
@@ -166,10 +148,7 @@ std::string readCalcPath(const std::string& path) {
 }
 
 SaveResult writeCalcPath(const std::string& path, const std::string& calcPath) {
-    if (auto refusal = quotedTextRefusal("Sökvägen", calcPath)) {
-        return SaveResult::refused(*refusal);
-    }
-    return writeTextFile(path, {quotedValue(calcPath)});
+    return writeTextFile(path, {quotedPathValue(calcPath)});
 }
 
 std::optional<std::string> readElementFolder(const std::string& path) {
@@ -177,7 +156,7 @@ std::optional<std::string> readElementFolder(const std::string& path) {
     if (!text) {
         return std::nullopt;
     }
-    ValueReader reader(text.value());
+    ValueReader reader(text.value().text, text.value().end);
     const auto line = reader.readLine();
     if (!line || line.value().empty()) {
         return std::nullopt;
@@ -186,10 +165,8 @@ std::optional<std::string> readElementFolder(const std::string& path) {
 }
 
 SaveResult writeElementFolder(const std::string& path, const std::string& folder) {
-    if (auto refusal = lineTextRefusal("Mappens namn", folder)) {
-        return SaveResult::refused(*refusal);
-    }
-    return writeTextFile(path, {folder});
+    const bool faithful = !lineTextRefusal("", folder);
+    return writeTextFile(path, {faithful ? folder : std::string()});
 }
 
 }  // namespace kavelo

@@ -49,7 +49,7 @@ struct SettingsRecord {
 
 /// Reads program text (see decodeFileText) into a record: lines 1-22 are
 /// required, the rest is read while the file holds more.
-Result<SettingsRecord> parseSettings(std::string_view text);
+Result<SettingsRecord> parseSettings(std::string_view text, TextEnd end = TextEnd::Complete);
 
 /// Puts a complete record into the design (elemQtsFile takes elemQts,
 /// calcDirect the stored value; readSettings then sets it true; a bandpass
@@ -73,11 +73,13 @@ struct SettingsRead {
 /// caller applies the design to its windows.
 SettingsRead readSettings(const std::string& path, Design& d);
 
-/// The lines of kavelo.ini for the design.
+/// The lines of kavelo.ini for the design. Nothing in the design stops them
+/// being written: the model name and port texts are written as the file can
+/// hold them, and a path it cannot hold exactly is written empty (see
+/// quotedValue, quotedPathValue), so whatever was read can be written back.
 std::vector<std::string> settingsLines(const Design& d);
 
-/// Writes kavelo.ini. A model name or path the file cannot hold is refused
-/// before anything is written.
+/// Writes kavelo.ini.
 SaveResult writeSettings(const std::string& path, const Design& d);
 
 /// The calculator's folder when calc.ini is missing or empty: "c:\windows" on
@@ -89,7 +91,8 @@ std::string defaultCalcPath();
 /// written anew with it (a failure to write is ignored).
 std::string readCalcPath(const std::string& path);
 
-/// Writes calc.ini: one line, the folder as quoted text.
+/// Writes calc.ini: one line, the folder as quoted text (empty when the file
+/// cannot hold it exactly).
 SaveResult writeCalcPath(const std::string& path, const std::string& calcPath);
 
 /// The element editor's last folder from mapp.ini: its first line whole
@@ -97,7 +100,8 @@ SaveResult writeCalcPath(const std::string& path, const std::string& calcPath);
 /// or its first line is empty.
 std::optional<std::string> readElementFolder(const std::string& path);
 
-/// Writes mapp.ini: the folder as plain text on one line.
+/// Writes mapp.ini: the folder as plain text on one line (an empty line when
+/// the file cannot hold it exactly).
 SaveResult writeElementFolder(const std::string& path, const std::string& folder);
 
 }  // namespace kavelo

@@ -366,13 +366,11 @@ void MainWindow::saveCurrentCurve() {
 
 void MainWindow::leave() {
     const SaveResult saved = writeSettings(services_.configFilePath(kSettingsFileName), design_);
-    if (saved.refusal) {
-        messages_.warn(this, QStringLiteral("Fel vid skrivning till inställningsfilen!\n\n") +
-                                 qs(*saved.refusal));
-    } else if (saved.error) {
-        messages_.warn(this,
-                       QStringLiteral("Fel vid skrivning till inställningsfilen!\n\nFelkod: %1")
-                           .arg(saved.error->number));
+    if (!saved.ok()) {
+        // A refusal (a settings file that is a folder or a device) says why.
+        const QString why = saved.refusal ? qs(*saved.refusal) + QStringLiteral("\n\n") : QString();
+        messages_.warn(this, QStringLiteral("Fel vid skrivning till inställningsfilen!\n\n") + why +
+                                 QStringLiteral("Felkod: %1").arg(saved.error->number));
     }
     hide();
 }

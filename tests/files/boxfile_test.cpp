@@ -272,22 +272,22 @@ TEST_F(BoxFileTest, AFileThatFailsLeavesTheDesignAsItWas) {
     EXPECT_EQ(missing.error.number, 53);
 }
 
-TEST_F(BoxFileTest, WritingRefusesWhatTheFileCannotHold) {
+TEST_F(BoxFileTest, TextsAreWrittenAsTheFileCanHoldThem) {
     struct Case {
         const char* name;
         void (*change)(Design&);
-        const char* message;
+        std::size_t line;
+        const char* written;
     } cases[] = {
-        {"quote in the model", [](Design& d) { d.elemModel = "Bas \"200\""; },
-         "Modellnamnet innehåller ett citattecken (\"), som inte kan sparas i filen."},
-        {"model outside the code page", [](Design& d) { d.elemModel = "Bas ŋ"; },
-         "Modellnamnet innehåller tecknet \"ŋ\", som inte kan sparas i filen."},
+        {"quote in the model", [](Design& d) { d.elemModel = "Bas \"200\""; }, 2,
+         "\"Bas ''200''\""},
+        {"model outside the code page", [](Design& d) { d.elemModel = "Bas ŋ"; }, 2, "\"Bas ?\""},
         {"bandpass port text with a quote",
          [](Design& d) {
              d.boxType = kBandpass1Box;
              d.frontPortDiameter = NumberOrText::text("7\"5");
          },
-         "Portvärdet innehåller ett citattecken (\"), som inte kan sparas i filen."},
+         18, "\"7''5\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,9 +295,10 @@ TEST_F(BoxFileTest, WritingRefusesWhatTheFileCannotHold) {
         Design d = exampleDesign();
         c.change(d);
         d.boxFilePath = dir.file("a.box");
-        writeBytes(d.boxFilePath, "tidigare");
-        EXPECT_EQ(writeBoxFile(d).refusal.value_or(""), c.message);
-        EXPECT_EQ(readBytes(d.boxFilePath), "tidigare");
+        ASSERT_TRUE(writeBoxFile(d).ok());
+        EXPECT_EQ(boxFileLines(d)[c.line], c.written);
+        Design back = createdDesign();
+        EXPECT_TRUE(readBoxFile(d.boxFilePath, back).ok());
     }
     Design noPath = exampleDesign();
     const SaveResult saved = writeBoxFile(noPath);
@@ -375,11 +376,11 @@ TEST_F(BoxFileTest, TheTextReportOfTheOtherTypes) {
     d.boxType = kClosedBox;
     EXPECT_EQ(designTextLines(d, "", 2025y / 1 / 2)[14], "Qts:  0.35");
 
+    // A model name with letters the code page lacks is written as it can hold it.
     TempDir dir;
     d.elemModel = "Bas ŋ";
-    EXPECT_EQ(exportDesignText(dir.file("r.txt"), d, "", 2025y / 1 / 2).refusal.value_or(""),
-              "Modellnamnet innehåller tecknet \"ŋ\", som inte kan sparas i filen.");
-    EXPECT_EQ(dir.entryCount(), 0u);
+    ASSERT_TRUE(exportDesignText(dir.file("r.txt"), d, "", 2025y / 1 / 2).ok());
+    EXPECT_NE(readBytes(dir.file("r.txt")).find("\r\nNamn: Bas ?\r\n"), std::string::npos);
 }
 
 }  // namespace

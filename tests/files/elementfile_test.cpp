@@ -145,25 +145,28 @@ TEST(ElementFileTest, WrongMarkerAndReadFailuresAreKeptApart) {
     EXPECT_EQ(missing.error.bracketed(), "[53] Filen hittades inte");
 }
 
-TEST(ElementFileTest, ModelNamesTheFileCannotHoldAreRefused) {
+TEST(ElementFileTest, ModelNamesAreWrittenAsTheFileCanHoldThem) {
     struct Case {
         const char* model;
-        const char* message;
+        const char* line;
     } cases[] = {
-        {"Bas \"200\"",
-         "Modellnamnet innehåller ett citattecken (\"), som inte kan sparas i filen."},
-        {"Bas ŋ", "Modellnamnet innehåller tecknet \"ŋ\", som inte kan sparas i filen."},
-        {"Bas 日本", "Modellnamnet innehåller tecknet \"日\", som inte kan sparas i filen."},
+        {"Bas 2\"00", "\"Bas 2''00\""},  // as an unquoted model line reads
+        {"Bas ŋ", "\"Bas ?\""},         {"Bas 日本", "\"Bas ??\""},
+        {"Bas\r\n200", "\"Bas  200\""}, {"Bas \xC3", "\"Bas ?\""},  // broken UTF-8
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
         TempDir dir;
         const std::string path = dir.file("e.elm");
-        writeBytes(path, "tidigare");
         ElementRecord e = bas200();
         e.model = c.model;
-        const SaveResult saved = writeElementFile(path, e);
-        EXPECT_EQ(saved.refusal.value_or(""), c.message);
-        EXPECT_EQ(readBytes(path), "tidigare") << "nothing is written";
+        ASSERT_TRUE(writeElementFile(path, e).ok());
+        const std::string bytes = readBytes(path);
+        EXPECT_EQ(bytes.substr(0, bytes.find("\r\n28.5")),
+                  "\"Kavelo 2.0\"\r\n" + std::string(c.line));
+        const auto back = readElementFile(path);
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back.value.fs, e.fs);
     }
 }
 

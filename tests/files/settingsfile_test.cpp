@@ -178,37 +178,60 @@ TEST(SettingsFileTest, WhatCannotBeReadGivesTheFactoryDesign) {
     }
 }
 
-TEST(SettingsFileTest, TextTheFileCannotHoldIsRefusedBeforeWriting) {
+TEST(SettingsFileTest, WhateverWasReadCanBeWrittenBack) {
+    // Values from a file or from the file system, never typed in this run: the
+    // file is written with what it can hold, and the rest of the design kept.
     struct Case {
         const char* name;
-        void (*change)(Design&);
-        const char* message;
+        std::string line1;   // elemModel as the file holds it
+        std::string line21;  // boxFilePath
+        const char* writtenModel;
+        const char* writtenPath;
     } cases[] = {
-        {"quote in the model", [](Design& d) { d.elemModel = "Bas \"200\""; },
-         "Modellnamnet innehåller ett citattecken (\"), som inte kan sparas i filen."},
-        {"character outside the code page", [](Design& d) { d.elemModel = "Bas ŋ"; },
-         "Modellnamnet innehåller tecknet \"ŋ\", som inte kan sparas i filen."},
-        {"path with a quote", [](Design& d) { d.boxFilePath = "/hem/\"a\".box"; },
-         "Lådfilens sökväg innehåller ett citattecken (\"), som inte kan sparas i filen."},
-        {"port text",
-         [](Design& d) {
-             d.boxType = kBandpass2Box;
-             d.rearPortDiameter = NumberOrText::text("7\"5");
-         },
-         "Portvärdet innehåller ett citattecken (\"), som inte kan sparas i filen."},
+        {"unquoted model with a quote", "Bas 2\"00", "\"/hem/a.box\"", "\"Bas 2''00\"",
+         "\"/hem/a.box\""},
+        {"quote after the closing quote", "\"Bas\" 200\"", "\"\"", "\"Bas\"", "\"\""},
+        {"path with a quote", "\"Bas\"", "/hem/\"a\".box", "\"Bas\"", "\"\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = dir.file("kavelo.ini");
-        writeBytes(path, "tidigare");
+        std::string file = dataFile("settings-bandpass2.ini");
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos;
+             at = end + 2) {
+            lines.push_back(file.substr(at, end - at));
+        }
+        lines[0] = c.line1;
+        lines[20] = c.line21;
+        writeBytes(path, joinCrLf(lines));
         Design d = createdDesign();
-        applyFactoryDesign(d);
-        c.change(d);
-        const SaveResult saved = writeSettings(path, d);
-        EXPECT_EQ(saved.refusal.value_or(""), c.message);
-        EXPECT_EQ(readBytes(path), "tidigare");
+        ASSERT_EQ(readSettings(path, d).source, SettingsSource::File);
+
+        ASSERT_TRUE(writeSettings(path, d).ok());
+        lines[0] = c.writtenModel;
+        lines[20] = c.writtenPath;
+        EXPECT_EQ(readBytes(path), *utf8ToCp1252(joinCrLf(lines)));
     }
+
+    // A path from the file system with letters the code page lacks, and text
+    // from a window that slipped past its field: written as the file can
+    // hold them, the rest kept.
+    Design d = createdDesign();
+    applyFactoryDesign(d);
+    d.boxFilePath = "/hem/Głośniki/bas.box";
+    d.elemFilePath = "/hem/element/bas.elm";
+    d.elemModel = "Bas ŋ \"200\"";
+    d.boxType = kBandpass2Box;
+    d.rearPortDiameter = NumberOrText::text("7\"5");
+    const std::vector<std::string> lines = settingsLines(d);
+    EXPECT_EQ(lines[0], "\"Bas ? ''200''\"");
+    EXPECT_EQ(lines[20], "\"\"");
+    EXPECT_EQ(lines[21], "\"/hem/element/bas.elm\"");
+    EXPECT_EQ(lines[25], "\"7''5\"");
+    TempDir dir;
+    EXPECT_TRUE(writeSettings(dir.file("kavelo.ini"), d).ok());
 }
 
 TEST(CalcPathTest, ReadingAndTheDefaultFolder) {
@@ -237,7 +260,11 @@ TEST(CalcPathTest, ReadingAndTheDefaultFolder) {
     // A folder that cannot be written: still the default, the failure ignored.
     EXPECT_EQ(readCalcPath(dir.file("nej/calc.ini")), "/usr/bin");
 
-    EXPECT_TRUE(writeCalcPath(path, "/a\"b").refusal.has_value());
+    // A folder the file cannot hold exactly is written empty: the default
+    // then holds at the next start.
+    ASSERT_TRUE(writeCalcPath(path, "/a\"b").ok());
+    EXPECT_EQ(readBytes(path), "\"\"\r\n");
+    EXPECT_EQ(readCalcPath(path), "/usr/bin");
 }
 
 TEST(ElementFolderTest, TheWholeFirstLine) {
@@ -254,8 +281,10 @@ TEST(ElementFolderTest, TheWholeFirstLine) {
     writeBytes(path, "\r\nannat\r\n");
     EXPECT_FALSE(readElementFolder(path).has_value());
 
-    EXPECT_EQ(writeElementFolder(path, "/hem/ŋ").refusal.value_or(""),
-              "Mappens namn innehåller tecknet \"ŋ\", som inte kan sparas i filen.");
+    // A folder the file cannot hold exactly is written empty.
+    ASSERT_TRUE(writeElementFolder(path, "/hem/ŋ").ok());
+    EXPECT_EQ(readBytes(path), "\r\n");
+    EXPECT_FALSE(readElementFolder(path).has_value());
 }
 
 }  // namespace

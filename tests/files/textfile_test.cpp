@@ -89,7 +89,7 @@ TEST(TextFileTest, WritesWindows1252WithCrLfAndReadsItBack) {
     EXPECT_EQ(readBytes(path), "R\xE4ksm\xF6rg\xE5s \x80\r\n\r\n\x8A,\x9E\r\n");
     const auto text = readTextFile(path);
     ASSERT_TRUE(text.ok());
-    EXPECT_EQ(text.value(), "Räksmörgås €\n\nŠ,ž\n");
+    EXPECT_EQ(text.value().text, "Räksmörgås €\n\nŠ,ž\n");
     EXPECT_EQ(dir.entryCount(), 1u) << "no temporary file is left behind";
 }
 
@@ -178,10 +178,81 @@ TEST(TextFileTest, AFailedSaveLeavesThePreviousFileWhole) {
 TEST(TextFileTest, OnlyTheStartOfAHugeFileIsRead) {
     TempDir dir;
     const std::string path = dir.file("big");
-    writeBytes(path, std::string(kMaxTextFileBytes + 100, 'a'));
+    writeBytes(path, "a\r\nb\r\n" + std::string(kMaxTextFileBytes + 100, 'c'));
     const auto bytes = readFileBytes(path);
     ASSERT_TRUE(bytes.ok());
     EXPECT_EQ(bytes.value().size(), kMaxTextFileBytes);
+
+    // The text keeps the complete lines within the limit and says it is cut:
+    // a reader that needs the long line learns that the file is too large.
+    const auto text = readTextFile(path);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.value().text, "a\nb\n");
+    EXPECT_EQ(text.value().end, TextEnd::Cut);
+    ValueReader r(text.value().text, text.value().end);
+    EXPECT_EQ(r.readText().value(), "a");
+    EXPECT_EQ(r.readText().value(), "b");
+    EXPECT_FALSE(r.atEnd()) << "the file goes on";
+    EXPECT_EQ(r.readText().error().bracketed(), "[60] Filen är för stor");
+    EXPECT_EQ(r.readLine().error().number, 60);
+
+    writeBytes(path, std::string(kMaxTextFileBytes, 'c'));
+    EXPECT_EQ(readTextFile(path).value().end, TextEnd::Complete) << "exactly at the limit";
+}
+
+TEST(TextFileTest, TemporaryNamesAreShortWhateverTheTarget) {
+    const std::string longName = std::string(240, 'x');
+    for (const std::string& target : {std::string("a"), std::string("kavelo.ini"), longName}) {
+        EXPECT_EQ(temporaryName(target, 0).size(), kTemporaryNameLength);
+        EXPECT_EQ(temporaryName(target, 0xFFFFFFFFu).size(), kTemporaryNameLength);
+    }
+    EXPECT_NE(temporaryName("a.box", 1), temporaryName("b.box", 1));
+    EXPECT_NE(temporaryName("a.box", 1), temporaryName("a.box", 2));
+    EXPECT_EQ(temporaryName("a.box", 0x2a).substr(0, 8), ".kavelo-");
+}
+
+TEST(TextFileTest, TheLongestNamesCanBeSaved) {
+    // 118 Swedish letters and ".txt" (240 bytes), and a name of exactly 255
+    // bytes, the most the file system takes.
+    std::string swedish;
+    for (int i = 0; i < 118; ++i) {
+        swedish += "ö";
+    }
+    for (const std::string& name :
+         {swedish + ".txt", "a" + swedish + std::string(14, 'b') + ".txt"}) {
+        SCOPED_TRACE(name.size());
+        TempDir dir;
+        const std::string path = dir.file(name);
+        const SaveResult saved = writeTextFile(path, {"ny"});
+        ASSERT_TRUE(saved.ok()) << saved.error->bracketed();
+        ASSERT_TRUE(writeTextFile(path, {"nyare"}).ok());
+        EXPECT_EQ(readBytes(path), "nyare\r\n");
+        EXPECT_EQ(dir.entryCount(), 1u);
+    }
+}
+
+TEST(TextFileTest, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeft) {
+    TempDir dir;
+    const std::string path = dir.file("låda.box");
+    // What a save killed between writing and renaming leaves: complete
+    // temporary files of the target; and files that are not ours to remove.
+    const std::string stale1 = dir.file(temporaryName("låda.box", 0x1234));
+    const std::string stale2 = dir.file(temporaryName("låda.box", 0xABCDEF01));
+    const std::string otherTarget = dir.file(temporaryName("annan.box", 0x1234));
+    const std::string usersOwn = dir.file(".kavelo-anteckningar.tmp");
+    for (const auto& f : {stale1, stale2, otherTarget, usersOwn}) {
+        writeBytes(f, "\"Kavelo 2.0 box\"\r\n");
+    }
+    std::filesystem::create_directory(dir.file(temporaryName("låda.box", 0x77)));
+
+    ASSERT_TRUE(writeTextFile(path, {"ny"}).ok());
+    EXPECT_FALSE(std::filesystem::exists(stale1));
+    EXPECT_FALSE(std::filesystem::exists(stale2));
+    EXPECT_TRUE(std::filesystem::exists(otherTarget)) << "another file's are left to its save";
+    EXPECT_TRUE(std::filesystem::exists(usersOwn));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file(temporaryName("låda.box", 0x77))))
+        << "only files are removed";
+    EXPECT_EQ(dir.entryCount(), 4u);
 }
 
 // ---- The value reader ------------------------------------------------------
@@ -203,8 +274,20 @@ TEST(ValueReaderTest, Numbers) {
         const char* text;
         float value;
     } cases[] = {
-        {"0.35", 0.35f}, {".35", 0.35f}, {"28.5", 28.5f}, {"-1", -1},     {"\n", 0},
-        {"  7 ", 7},     {"1600", 1600}, {"1e3", 1000},   {"-.5", -0.5f}, {"3.4e38", 3.4e38f},
+        {"0.35", 0.35f},
+        {".35", 0.35f},
+        {"28.5", 28.5f},
+        {"-1", -1},
+        {"\n", 0},
+        {"  7 ", 7},
+        {"1600", 1600},
+        {"1e3", 1000},
+        {"-.5", -0.5f},
+        {"3.4e38", 3.4e38f},
+        // Too small for a single or even a double: 0.
+        {"1e-50", 0},
+        {"1e-400", 0},
+        {"-0.0001e-99999", 0},
     };
     for (const auto& c : cases) {
         ValueReader r(c.text);
@@ -216,8 +299,19 @@ TEST(ValueReaderTest, Numbers) {
         const char* text;
         int number;
     } bad[] = {
-        {"abc", 13},   {"0;35", 13}, {"\"12\"", 13}, {"1e39", 6},
-        {"-1e300", 6}, {"nan", 13},  {"inf", 13},    {"12 3", 13},
+        {"abc", 13},
+        {"0;35", 13},
+        {"\"12\"", 13},
+        {"1e39", 6},
+        {"-1e300", 6},
+        {"nan", 13},
+        {"inf", 13},
+        {"12 3", 13},
+        // Beyond a double's range too: the same rule as beyond a single's.
+        {"1e309", 6},
+        {"-1e309", 6},
+        {"1e99999999999999999999", 6},
+        {"1e", 13},
     };
     for (const auto& c : bad) {
         ValueReader r(c.text);
