@@ -1,6 +1,6 @@
 #include "cli/boxinput.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "cli/command.h"
 #include "files/boxfile.h"
@@ -70,6 +70,36 @@ ElementRecord loadElement(const std::string& path) {
     return std::move(read.value);
 }
 
+namespace {
+
+/// Throws when the design's current curve was not computed: the engine's
+/// message, the summary's when it failed, or the values the curve needs.
+/// `file` names the design's file in front of the message when two designs
+/// are in play.
+void requireCurve(const ResponseResult& r, const std::optional<std::string>& file) {
+    std::string message;
+    if (r.error) {
+        message = r.errorMessage();
+    } else if (!r.currentPoints.empty()) {
+        return;
+    } else if (r.summary && r.summary->error) {
+        message = r.summary->text;
+    } else {
+        message =
+            "Frekvensgången kan inte beräknas: lådans volymer och avstämningar, Fs, Qts och Vas "
+            "måste vara större än 0.";
+    }
+    // One line: the line breaks of the window's message become spaces.
+    for (const char* lineBreak : {"\r\n", "\n"}) {
+        for (std::size_t at; (at = message.find(lineBreak)) != std::string::npos;) {
+            message.replace(at, std::string_view(lineBreak).size(), " ");
+        }
+    }
+    throw failure(file ? *file + ": " + message : message);
+}
+
+}  // namespace
+
 Computed computeBox(const std::string& boxPath, const std::optional<std::string>& savedPath) {
     Computed c;
     c.design = loadBox(boxPath);
@@ -80,18 +110,22 @@ Computed computeBox(const std::string& boxPath, const std::optional<std::string>
         // saved fields, then this design is opened.
         Design other = loadBox(*savedPath);
         DisplayList scratch;
-        applyResponse(other,
-                      computeResponse(other, CurveOptions{}, scratch, defaultFieldTexts(other)));
+        const ResponseResult drawn =
+            computeResponse(other, CurveOptions{}, scratch, defaultFieldTexts(other));
+        requireCurve(drawn, savedPath);
+        applyResponse(other, drawn);
         saveCurve(other);
         copySavedCurve(other, c.design);
         options.showSaved = true;
     }
     c.result = computeResponse(c.design, options, c.list, defaultFieldTexts(c.design));
-    if (c.result.error) {
-        std::string message = c.result.errorMessage();
-        std::replace(message.begin(), message.end(), '\n', ' ');
-        throw failure(message);
+    // With two designs a failure names its file. The current curve is drawn
+    // first, so a failure after it was drawn is the saved curve's.
+    std::optional<std::string> file;
+    if (savedPath) {
+        file = c.result.error && !c.result.currentPoints.empty() ? *savedPath : boxPath;
     }
+    requireCurve(c.result, file);
     applyResponse(c.design, c.result);
     return c;
 }

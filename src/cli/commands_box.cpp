@@ -48,6 +48,16 @@ Json curveJson(const std::vector<CurvePoint>& points) {
     return array;
 }
 
+/// Throws when a file was not saved: the refusal's message, or the error.
+void requireSaved(const SaveResult& saved, const std::string& target) {
+    if (saved.refusal) {
+        throw failure(*saved.refusal);
+    }
+    if (saved.error) {
+        throw failure("Ett fel uppstod då " + target + " skrevs. " + saved.error->bracketed());
+    }
+}
+
 /// A port length held as a number or as the text a field showed.
 Number portLengthNumber(const NumberOrText& length) {
     return length.isNumber() ? Number(length.numberValue()) : Number(length.toNumber());
@@ -153,9 +163,7 @@ void plot(const Invocation& in, Output& out) {
     }
     const DiagramCaptions captions{QString::fromStdString(diagramTitle(c.design)),
                                    QString::fromStdString(diagramSubtitle(c.design))};
-    if (const auto error = writePlot(target, *format, c.list, captions, size)) {
-        throw failure("Ett fel uppstod då " + target + " skrevs. " + error->bracketed());
-    }
+    requireSaved(writePlot(target, *format, c.list, captions, size), target);
     out.json()["file"] = target;
     out.json()["widthPx"] = size.width();
     out.json()["heightPx"] = size.height();
@@ -175,13 +183,7 @@ void report(const Invocation& in, Output& out) {
         out.json()["lines"] = std::move(lines);
         return;
     }
-    const SaveResult saved = exportDesignText(*target, c.design, summary, today);
-    if (saved.refusal) {
-        throw failure(*saved.refusal);
-    }
-    if (saved.error) {
-        throw failure("Ett fel uppstod då " + *target + " skrevs. " + saved.error->bracketed());
-    }
+    requireSaved(exportDesignText(*target, c.design, summary, today), *target);
     out.json()["file"] = *target;
 }
 

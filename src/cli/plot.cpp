@@ -30,15 +30,15 @@ std::optional<PlotFormat> plotFormatFor(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<Error> writePlot(const std::string& path, PlotFormat format, const DisplayList& list,
-                               const DiagramCaptions& captions, QSize size) {
+SaveResult writePlot(const std::string& path, PlotFormat format, const DisplayList& list,
+                     const DiagramCaptions& captions, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format == PlotFormat::Png) {
         const QImage image = renderDiagramImage(list, size, &captions);
         if (image.isNull() || !image.save(&buffer, "PNG")) {
-            return makeError(ErrorCode::DeviceIoError);
+            return SaveResult::failed(makeError(ErrorCode::DeviceIoError));
         }
     } else {
         QSvgGenerator svg;
@@ -48,19 +48,15 @@ std::optional<Error> writePlot(const std::string& path, PlotFormat format, const
         svg.setTitle(captions.title);
         QPainter painter;
         if (!painter.begin(&svg)) {
-            return makeError(ErrorCode::DeviceIoError);
+            return SaveResult::failed(makeError(ErrorCode::DeviceIoError));
         }
         const QRectF bounds(QPointF(0, 0), QSizeF(size));
         painter.fillRect(bounds, Qt::white);
         renderDiagram(painter, list, diagramRect(bounds), &captions);
         painter.end();
     }
-    const SaveResult saved = writeFileBytes(
+    return writeFileBytes(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (saved.error) {
-        return saved.error;
-    }
-    return std::nullopt;
 }
 
 }  // namespace kavelo::cli

@@ -10,6 +10,7 @@
 
 #include "core/canvas.h"
 #include "core/errors.h"
+#include "core/textfile.h"
 #include "widgets/diagramrenderer.h"
 
 namespace kavelo::cli {
@@ -20,8 +21,9 @@ enum class PlotFormat { Png, Svg };
 std::optional<PlotFormat> plotFormatFor(const std::string& path);
 
 /// Renders the diagram at `size` pixels and writes it to `path` (replacing the
-/// file through a temporary one). Needs a QGuiApplication.
-std::optional<Error> writePlot(const std::string& path, PlotFormat format, const DisplayList& list,
-                               const DiagramCaptions& captions, QSize size);
+/// file through a temporary one, see writeFileBytes). Needs a
+/// QGuiApplication.
+SaveResult writePlot(const std::string& path, PlotFormat format, const DisplayList& list,
+                     const DiagramCaptions& captions, QSize size);
 
 }  // namespace kavelo::cli

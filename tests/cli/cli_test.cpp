@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "cli/command.h"
@@ -322,16 +324,107 @@ private slots:
         }
     }
 
-    void anIncompleteDesignHasNoCurve() {
+    void aDesignWithoutACurveFails_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        // As the hostile files have them: the summary's message where it has
+        // one, else what the curve needs.
+        const auto save = [&](const char* name, Design d) {
+            const std::string file = path(name);
+            writeBoxFile(d, file);
+            return QString::fromStdString(file);
+        };
+        const QString needs = QStringLiteral(
+            "Frekvensgången kan inte beräknas: lådans volymer och avstämningar, Fs, Qts och Vas "
+            "måste vara större än 0.");
         Design d = bassReflexDesign();
         d.boxVolume = 0;
-        const std::string file = path("tom.box");
-        QVERIFY(writeBoxFile(d, file).ok());
-        const Output o = runCli({"response", file});
-        QCOMPARE(o.code, 0);
-        QCOMPARE(lines(o.out)[1], std::string("10\t---"));
-        const Output csv = runCli({"response", file, "--csv"});
-        QCOMPARE(lines(csv.out)[124], std::string("199,"));
+        QTest::newRow("bass reflex of 0 litres")
+            << save("volym0.box", d) << QStringLiteral("Ett fel uppstod. [11] Division med noll");
+        d = bassReflexDesign();
+        d.elemFs = 0;
+        QTest::newRow("Fs 0") << save("fs0.box", d) << needs;
+        d = closedDesign();
+        d.boxVolume = 0;
+        QTest::newRow("closed box of 0 litres") << save("sluten0.box", d) << needs;
+        d = bandpass1Design();
+        d.rearVolume = -5;
+        QTest::newRow("bandpass with a negative chamber") << save("bandpass-5.box", d) << needs;
+    }
+
+    void aDesignWithoutACurveFails() {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        const std::string box = file.toStdString();
+        const std::vector<std::vector<std::string>> commands = {
+            {"response", box},
+            {"response", box, "--csv"},
+            {"report", box},
+            {"plot", box, "-o", path("ingen.png")},
+        };
+        for (const auto& args : commands) {
+            const Output o = runCli(args);
+            QCOMPARE(o.code, 1);
+            QCOMPARE(o.out, std::string());
+            QCOMPARE(QString::fromStdString(o.err),
+                     QStringLiteral("kavelo-cli: ") + message + QLatin1Char('\n'));
+        }
+        QVERIFY(!QFile::exists(QString::fromStdString(path("ingen.png"))));
+
+        // With a saved curve the failure names the file it comes from, either way round.
+        for (const auto& args :
+             std::vector<std::vector<std::string>>{{"response", bassReflex_, "--saved", box},
+                                                   {"response", box, "--saved", bassReflex_}}) {
+            const Output o = runCli(args);
+            QCOMPARE(o.code, 1);
+            QCOMPARE(QString::fromStdString(o.err), QStringLiteral("kavelo-cli: ") + file +
+                                                        QStringLiteral(": ") + message +
+                                                        QLatin1Char('\n'));
+        }
+    }
+
+    void hostileFilesNeverMakeItWait() {
+        // FIFOs in a file's place, given to the program itself: nothing waits
+        // for a writer that never comes, and nothing replaces them.
+        const QString box = QString::fromStdString(bassReflex_);
+        const QString fifoBox = QString::fromStdString(path("rör.box"));
+        const QString fifoPng = QString::fromStdString(path("rör.png"));
+        for (const QString& fifo : {fifoBox, fifoPng}) {
+            QCOMPARE(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        }
+        const QString unreadable = QStringLiteral(
+            "kavelo-cli: Ett fel uppstod då %1 lästes. [75] Fel vid åtkomst av sökväg/fil\n");
+        const QString refused =
+            QStringLiteral("kavelo-cli: %1 är ingen vanlig fil och skrivs inte över.\n");
+        const struct {
+            QStringList args;
+            QString error;
+        } cases[] = {
+            {{QStringLiteral("response"), fifoBox}, unreadable.arg(fifoBox)},
+            {{QStringLiteral("element"), fifoBox}, unreadable.arg(fifoBox)},
+            {{QStringLiteral("plot"), box, QStringLiteral("--saved"), fifoBox, QStringLiteral("-o"),
+              QString::fromStdString(path("a.png"))},
+             unreadable.arg(fifoBox)},
+            {{QStringLiteral("report"), box, QStringLiteral("-o"), fifoBox}, refused.arg(fifoBox)},
+            {{QStringLiteral("plot"), box, QStringLiteral("-o"), fifoPng}, refused.arg(fifoPng)},
+        };
+        for (const auto& c : cases) {
+            QProcess p;
+            p.start(QStringLiteral(KAVELO_CLI), c.args);
+            if (!p.waitForFinished(10000)) {
+                p.kill();
+                p.waitForFinished();
+                QFAIL(qPrintable(c.args.join(QLatin1Char(' ')) + QStringLiteral(" waits")));
+            }
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 1);
+            QCOMPARE(QString::fromUtf8(p.readAllStandardError()), c.error);
+            QCOMPARE(p.readAllStandardOutput(), QByteArray());
+        }
+        for (const QString& fifo : {fifoBox, fifoPng}) {
+            struct stat st {};
+            QVERIFY(::lstat(fifo.toLocal8Bit().constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        }
     }
 
     void aDesignThatCannotBeComputed() {
