@@ -11,16 +11,35 @@
 #include "shell/programwindows.h"
 #include "shell/startfile.h"
 
-int main(int argc, char* argv[]) {
-    QApplication qt(argc, argv);  // takes Qt's own options off the command line
+namespace {
 
+/// Prints what the command line asks for instead of starting; false when
+/// the program starts.
+bool printInstead(const kavelo::StartArguments& start) {
+    if (start.message.empty()) {
+        return false;
+    }
+    std::fputs(start.message.c_str(), start.toErrorOutput ? stderr : stdout);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // --help and --version are answered before Qt needs a display.
+    const kavelo::StartArguments early =
+        kavelo::parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.exitCode == 0 && printInstead(early)) {
+        return 0;
+    }
+
+    QApplication qt(argc, argv);  // takes Qt's own options off the command line
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         arguments.push_back(argument.toStdString());
     }
     const kavelo::StartArguments start = kavelo::parseStartArguments(arguments);
-    if (!start.message.empty()) {
-        std::fputs(start.message.c_str(), start.toErrorOutput ? stderr : stdout);
+    if (printInstead(start)) {
         return start.exitCode;
     }
 
