@@ -1,12 +1,9 @@
 #include "boxtools/boxwindow.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +16,12 @@
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
+#include "widgets/windowsetup.h"
 
 namespace kavelo {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const QString kVolumeHelp = QStringLiteral(
     "Här fyller du i önskad lådvolym i liter.\n\n"
@@ -63,8 +58,6 @@ BoxWindow::BoxWindow(Services& services, QWidget* parent)
       messages_(services.messages()),
       host_(services.designHost()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     ui_->combolådtyp->hide();
 
@@ -110,13 +103,7 @@ BoxWindow::BoxWindow(Services& services, QWidget* parent)
     refreshLinks();
     host_.setBoxFields(this);
     connect(&host_, &DesignHost::recalculated, this, &BoxWindow::showComputed);
-
-    adjustSize();
-    if (const QScreen* screen =
-            this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    setupToolWindow(*this);
 }
 
 BoxWindow::~BoxWindow() {
@@ -250,7 +237,7 @@ void BoxWindow::connectControls() {
 
     for (int type = kClosedBox; type <= kBandpass2Box; ++type) {
         connect(optionOf(type), &QRadioButton::clicked, this, [this, type] {
-            afterPendingChecks([this, type] {
+            fields_->afterPendingChecks([this, type] {
                 // Only a type that is not already the current one switches.
                 if (optionOf(type)->isChecked() && ui_->combolådtyp->currentIndex() != type) {
                     switchType(type);
@@ -259,33 +246,22 @@ void BoxWindow::connectControls() {
         });
     }
     connect(ui_->Check1, &QCheckBox::clicked, this,
-            [this] { afterPendingChecks([this] { toggleIsobaric(); }); });
-    connect(ui_->comboantelem, &QComboBox::activated, this,
-            [this](int index) { afterPendingChecks([this, index] { chooseCount(index); }); });
+            [this] { fields_->afterPendingChecks([this] { toggleIsobaric(); }); });
+    connect(ui_->comboantelem, &QComboBox::activated, this, [this](int index) {
+        fields_->afterPendingChecks([this, index] { chooseCount(index); });
+    });
     connect(ui_->cmdavstämförslag, &QPushButton::clicked, this,
-            [this] { afterPendingChecks([this] { suggestTuning(); }); });
+            [this] { fields_->afterPendingChecks([this] { suggestTuning(); }); });
     connect(ui_->Command1, &QPushButton::clicked, this,
-            [this] { afterPendingChecks([this] { accept(); }); });
+            [this] { fields_->afterPendingChecks([this] { accept(); }); });
     connect(ui_->Command2, &QPushButton::clicked, this,
-            [this] { afterPendingChecks([this] { host_.recalculate(); }); });
+            [this] { fields_->afterPendingChecks([this] { host_.recalculate(); }); });
     connect(ui_->Command3, &QPushButton::clicked, this, [this] {
-        afterPendingChecks([this] { services_.showHelp(this, HelpTopic::BoxParameters); });
+        fields_->afterPendingChecks([this] { services_.showHelp(this, HelpTopic::BoxParameters); });
     });
     connect(ui_->linklist, &LinkList::linkActivated, this, [this](WindowId window) {
-        afterPendingChecks([this, window] { followLink(window); });
+        fields_->afterPendingChecks([this, window] { followLink(window); });
     });
-}
-
-void BoxWindow::afterPendingChecks(std::function<void()> action) {
-    QTimer::singleShot(0, this, std::move(action));
-}
-
-bool BoxWindow::settleFocusedField() {
-    auto* field = qobject_cast<QLineEdit*>(focusWidget());
-    if (!field || !fields_->spec(field) || !field->isEnabled()) {
-        return true;
-    }
-    return fields_->leave(field);
 }
 
 // --- What the main window and the other tools use ---
@@ -363,21 +339,11 @@ void BoxWindow::showEvent(QShowEvent* event) {
 }
 
 void BoxWindow::accept() {
-    closeWindow(QDialog::Accepted);
+    fields_->closeWindow(QDialog::Accepted, [this] { host_.recalculate(); });
 }
 
 void BoxWindow::reject() {
-    closeWindow(QDialog::Rejected);
-}
-
-void BoxWindow::closeWindow(int result) {
-    // A refused text keeps the window open, with the message shown and the
-    // stored value back in the field.
-    if (!settleFocusedField()) {
-        return;
-    }
-    host_.recalculate();
-    QDialog::done(result);
+    fields_->closeWindow(QDialog::Rejected, [this] { host_.recalculate(); });
 }
 
 void BoxWindow::rewriteVolumeAndTuning() {
@@ -530,7 +496,7 @@ void BoxWindow::suggestTuning() {
     // The tuning field refuses what it cannot hold; so does the suggestion.
     const double value = parseNumber(text.toStdString()).value_or(tuning.value());
     if (!passesRange(value, fields_->spec(ui_->boxrestext)->check)) {
-        messages_.warn(this, text + QStringLiteral(" är ett orimligt värde!"));
+        messages_.warn(this, unreasonableValueText(text));
         return;
     }
     ui_->boxrestext->setText(text);
@@ -545,7 +511,7 @@ void BoxWindow::followLink(WindowId window) {
     if (window == WindowId::Box || !services_.canOpenWindow(window)) {
         return;  // "Låda" is this window
     }
-    if (!settleFocusedField()) {
+    if (!fields_->settleFocusedField()) {
         return;
     }
     host_.recalculate();

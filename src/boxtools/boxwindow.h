@@ -72,13 +72,6 @@ protected:
 private:
     void setUpFields();
     void connectControls();
-    /// Runs a user's action once the field they left has been checked (a
-    /// click leaves a field, and its check runs from the event loop).
-    void afterPendingChecks(std::function<void()> action);
-    /// Runs the leaving check of the field that has the focus, if any; false
-    /// when that field refused its text.
-    bool settleFocusedField();
-    void closeWindow(int result);
 
     QRadioButton* optionOf(int boxType) const;
     bool isClosedSelected() const;

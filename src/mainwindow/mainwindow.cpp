@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "core/graph.h"
 #include "core/numbertext.h"
@@ -20,21 +19,12 @@
 #include "widgets/designhost.h"
 #include "widgets/messages.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
+#include "widgets/windowsetup.h"
 
 namespace kavelo {
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-/// The summary line's text for a label: its CR LF line breaks as new lines.
-QString labelText(const std::string& text) {
-    QString t = qs(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
 
 QString colourStyle(Rgb c) {
     return QStringLiteral("color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b);
@@ -58,8 +48,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     connect(&host_, &DesignHost::diagramTitleRefreshRequested, this,
             &MainWindow::refreshDiagramTitle);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
     ui_->graph->setDisplayList(&displayList_);
     ui_->lab->setMinimumHeight(3 * ui_->lab->fontMetrics().lineSpacing() + 2 * ui_->lab->margin() +
@@ -131,6 +119,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         }
     }
     setFixedSize(sizeHint());
+    setupToolWindow(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -276,7 +265,7 @@ void MainWindow::recalculate() {
         return;
     }
     if (lastResult_.summary) {
-        ui_->lab->setText(labelText(lastResult_.summary->text));
+        ui_->lab->setText(withLineBreaks(lastResult_.summary->text));
         ui_->lab->setStyleSheet(colourStyle(lastResult_.summary->colour));
     }
     const bool vented = design_.boxType == kClosedBox || design_.boxType == kBassReflexBox;
@@ -383,10 +372,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     updateCommands();
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
     updateCaptions();
     if (shownModel_ != design_.elemModel) {
         refreshElementView();

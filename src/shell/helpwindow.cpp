@@ -4,6 +4,7 @@
 
 #include "shell/helptexts.h"
 #include "ui_helpwindow.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
@@ -41,8 +42,7 @@ void HelpWindow::showEvent(QShowEvent* event) {
 
 void HelpWindow::showTopic(int topic) {
     if (const std::optional<std::string> text = helpTopicText(topic)) {
-        lastBuilt_ = QString::fromStdString(*text);
-        lastBuilt_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lastBuilt_ = withLineBreaks(*text);
     }
     ui_->Text1->setPlainText(lastBuilt_);
 }

@@ -1,6 +1,7 @@
 #include "widgets/numericfield.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "core/numbertext.h"
 #include "widgets/messages.h"
+#include "widgets/uitext.h"
 
 namespace kavelo {
 
@@ -197,6 +199,33 @@ bool NumericFields::leave(QLineEdit* field) {
     return row ? check(*row) : true;
 }
 
+void NumericFields::afterPendingChecks(std::function<void()> action) {
+    QTimer::singleShot(0, window_, std::move(action));
+}
+
+bool NumericFields::settleFocusedField() {
+    auto* field = qobject_cast<QLineEdit*>(window_->focusWidget());
+    if (!field || !field->isEnabled()) {
+        return true;
+    }
+    return leave(field);
+}
+
+bool NumericFields::closeWindow(int result, const std::function<void()>& beforeClosing) {
+    if (!settleFocusedField()) {
+        return false;
+    }
+    if (beforeClosing) {
+        beforeClosing();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window_)) {
+        dialog->done(result);
+    } else {
+        window_->hide();
+    }
+    return true;
+}
+
 void NumericFields::recalcIf(const Row& row, unsigned when) {
     if ((row.spec.recalc & when) && calcDirect_ && isSet(*calcDirect_) && recalculate_) {
         recalculate_();
@@ -231,8 +260,7 @@ bool NumericFields::check(Row& row) {
                            QStringLiteral("Felmeddelande"));
             accepted = false;
         } else if (unreasonable(*v, s.check) && !holdsAlready(s, *v)) {
-            messages_.warn(window_, typed + QStringLiteral(" är ett orimligt värde!"),
-                           QStringLiteral("Felmeddelande"));
+            messages_.warn(window_, unreasonableValueText(typed), QStringLiteral("Felmeddelande"));
             accepted = false;
         }
         if (!field) {

@@ -287,6 +287,21 @@ public:
     /// Presses Up (true) or Down on a field with a step rule.
     void step(QLineEdit* field, bool up);
 
+    // What every window with fields and buttons needs around its fields.
+
+    /// Runs a user's action (a button, a link, an option) once the field the
+    /// click left has been checked: that check runs from the event loop, and
+    /// a refused text must be settled before the action sees the design.
+    void afterPendingChecks(std::function<void()> action);
+    /// Runs the leaving check of the window's focused field, if it is one of
+    /// these and enabled; false when it refused its text.
+    bool settleFocusedField();
+    /// Closes the window (a QDialog) with a result, as OK, Escape and the
+    /// close box do: the field being typed in is settled first, and a refused
+    /// text keeps the window open with the message shown and the stored value
+    /// back in the field (false). `beforeClosing` runs once the text is taken.
+    bool closeWindow(int result, const std::function<void()>& beforeClosing = {});
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -3,6 +3,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "widgets/uitext.h"
+
 namespace kavelo {
 
 namespace {
@@ -21,14 +23,6 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The program's texts break lines with CR LF in places; a label shows LF.
-QString forDisplay(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
-
 // When a box closes, the window manager normally activates the box's parent
 // again; without one (or before it does), the parent would be left inactive
 // and the focus nowhere. Ask for the parent's activation so the focus returns
@@ -43,7 +37,7 @@ void returnActivation(QWidget* parent) {
 QMessageBox::StandardButton showBox(QWidget* parent, const QString& text, const QString& title,
                                     MessageIcon icon, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(toQtIcon(icon), title, forDisplay(text), buttons, parent);
+    QMessageBox box(toQtIcon(icon), title, withLineBreaks(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -71,7 +65,7 @@ bool QtMessages::prompt(QWidget* parent, const QString& title, const QString& la
                         QString& answer) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(parent, title, forDisplay(label), QLineEdit::Normal, answer, &ok);
+        QInputDialog::getText(parent, title, withLineBreaks(label), QLineEdit::Normal, answer, &ok);
     returnActivation(parent);
     if (ok) {
         answer = text;

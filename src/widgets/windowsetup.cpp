@@ -7,13 +7,15 @@
 
 namespace kavelo {
 
-void setupToolWindow(QDialog& dialog) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+void setupToolWindow(QWidget& window) {
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    if (QLayout* layout = dialog.layout()) {
-        layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (qobject_cast<QDialog*>(&window)) {
+        if (QLayout* layout = window.layout()) {
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+        }
     }
-    centreOnScreen(dialog);
+    centreOnScreen(window);
 }
 
 void centreOnScreen(QWidget& window) {

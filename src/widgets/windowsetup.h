@@ -4,14 +4,14 @@
 // bar), centred on the screen, with the program's icon (set once for the
 // application).
 
-class QDialog;
 class QWidget;
 
 namespace kavelo {
 
-/// Makes a dialog a fixed-size tool window, sized by its layout, and centres
-/// it. Call at the end of the window's constructor.
-void setupToolWindow(QDialog& dialog);
+/// Makes a window a fixed-size tool window and centres it, once, when it is
+/// created: call at the end of the window's constructor. A dialog is sized
+/// by its layout; another window (the main window) keeps the size it has.
+void setupToolWindow(QWidget& window);
 
 /// Centres a window on its screen: left = (screen width − window width) / 2,
 /// top = (screen height − window height) / 2, within the available area.

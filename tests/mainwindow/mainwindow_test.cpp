@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -158,6 +159,23 @@ private slots:
         QCOMPARE(next.design.boxVolume, 77.0f);
         QCOMPARE(next.design.boxTuning, 33.0f);
         QCOMPARE(next.main.windowTitle(), QStringLiteral("Kavelo - /lådor/min.box"));
+    }
+
+    // Centred on the screen when created; where the user moved it, it stays
+    // when it is shown again.
+    void centredOnceWhenCreated() {
+        Session s(dir_->path());
+        const QRect area = s.main.screen()->availableGeometry();
+        QVERIFY(std::abs(s.main.geometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(std::abs(s.main.geometry().center().y() - area.center().y()) <= 1);
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        const QPoint moved = s.main.pos() + QPoint(40, 30);
+        s.main.move(moved);
+        s.main.leave();
+        s.main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.main));
+        QCOMPARE(s.main.pos(), moved);
     }
 
     void closingTheWindowWritesTheSettingsAndHides() {

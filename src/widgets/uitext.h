@@ -1,0 +1,27 @@
+#pragma once
+// The core's texts as the windows show them.
+
+#include <QString>
+
+#include <string>
+
+namespace kavelo {
+
+/// A UTF-8 text from the core.
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// A text as a label, a message box or a text box shows it: the program's
+/// texts break their lines with CR LF (or a lone CR); Qt shows a line break
+/// for LF.
+QString withLineBreaks(QString text);
+inline QString withLineBreaks(const std::string& text) {
+    return withLineBreaks(qs(text));
+}
+
+/// The message for a number a field does not take: the typed text followed by
+/// " är ett orimligt värde!".
+QString unreasonableValueText(const QString& typed);
+
+}  // namespace kavelo
