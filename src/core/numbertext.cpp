@@ -322,6 +322,14 @@ std::optional<double> parseNumber(std::string_view text) {
     return parseNumberWith(text, g_separator);
 }
 
+std::string notANumberMessage(std::string_view typed) {
+    return std::string(typed) + " är inget tal!";
+}
+
+std::string unreasonableValueMessage(std::string_view typed) {
+    return std::string(typed) + " är ett orimligt värde!";
+}
+
 std::string plainText(float value) {
     if (!std::isfinite(value)) {
         return "";

@@ -33,6 +33,11 @@ void setDecimalSeparator(char separator);
 /// characters or a non-finite value give nothing.
 std::optional<double> parseNumber(std::string_view text);
 
+/// The messages for a typed text a field refuses: the text followed by
+/// " är inget tal!" or " är ett orimligt värde!".
+std::string notANumberMessage(std::string_view typed);
+std::string unreasonableValueMessage(std::string_view typed);
+
 /// Plain number text of a single: up to 7 significant digits, no trailing
 /// zeros, a zero before the separator below 1, "E" notation for magnitudes
 /// from 1E+07 up and below 1E-04 ("1,234568E+07", "1E-05").

@@ -35,7 +35,7 @@ ClickOutcome clickToTune(const Design& d, std::string_view frequencyText,
     const std::string f(frequencyText);
     const auto value = parseNumber(f);
     if (!value) {
-        out.message = f + " är inget tal!";
+        out.message = notANumberMessage(f);
         return out;
     }
 
@@ -68,7 +68,7 @@ ClickOutcome clickToTune(const Design& d, std::string_view frequencyText,
                                                ? bandpassTuningsInOrder(tuning, d.frontTuning)
                                                : bandpassTuningsInOrder(d.rearTuning, tuning));
     if (*value >= upper || (*value > 0 && *value <= lower) || outOfOrder) {
-        out.message = f + " är ett orimligt värde!";
+        out.message = unreasonableValueMessage(f);
         return out;
     }
     out.field = field;

@@ -256,8 +256,7 @@ bool NumericFields::check(Row& row) {
     if (s.check.form != RangeForm::None) {
         const std::optional<double> v = readNumber(typed);
         if (!v) {
-            messages_.warn(window_, typed + QStringLiteral(" är inget tal!"),
-                           QStringLiteral("Felmeddelande"));
+            messages_.warn(window_, notANumberText(typed), QStringLiteral("Felmeddelande"));
             accepted = false;
         } else if (unreasonable(*v, s.check) && !holdsAlready(s, *v)) {
             messages_.warn(window_, unreasonableValueText(typed), QStringLiteral("Felmeddelande"));

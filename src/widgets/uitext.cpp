@@ -1,5 +1,7 @@
 #include "widgets/uitext.h"
 
+#include "core/numbertext.h"
+
 namespace kavelo {
 
 QString withLineBreaks(QString text) {
@@ -8,8 +10,12 @@ QString withLineBreaks(QString text) {
     return text;
 }
 
+QString notANumberText(const QString& typed) {
+    return qs(notANumberMessage(typed.toStdString()));
+}
+
 QString unreasonableValueText(const QString& typed) {
-    return typed + QStringLiteral(" är ett orimligt värde!");
+    return qs(unreasonableValueMessage(typed.toStdString()));
 }
 
 }  // namespace kavelo

@@ -20,8 +20,9 @@ inline QString withLineBreaks(const std::string& text) {
     return withLineBreaks(qs(text));
 }
 
-/// The message for a number a field does not take: the typed text followed by
-/// " är ett orimligt värde!".
+/// The messages for a typed text a field refuses: the text followed by
+/// " är inget tal!" or " är ett orimligt värde!".
+QString notANumberText(const QString& typed);
 QString unreasonableValueText(const QString& typed);
 
 }  // namespace kavelo
