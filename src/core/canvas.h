@@ -33,7 +33,18 @@ struct Pen {
     bool operator==(const Pen&) const = default;
 };
 
-/// A drawing surface. Text is placed with its top-left corner at (x, y).
+/// Which point of a text its position gives: by default the top-left corner;
+/// a measure written on a dimension line is centred over it.
+struct TextAnchor {
+    enum Horizontal : std::uint8_t { Left, Centre, Right };
+    enum Vertical : std::uint8_t { Top, Middle, Bottom };
+    Horizontal horizontal = Left;
+    Vertical vertical = Top;
+    bool operator==(const TextAnchor&) const = default;
+};
+
+/// A drawing surface. Text is placed with its anchor (top-left unless given)
+/// at (x, y).
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -41,7 +52,7 @@ public:
     virtual void setPen(Pen pen) = 0;
     virtual void dot(double x, double y) = 0;
     virtual void line(double x1, double y1, double x2, double y2) = 0;
-    virtual void text(double x, double y, std::string_view text) = 0;
+    virtual void text(double x, double y, std::string_view text, TextAnchor anchor = {}) = 0;
 };
 
 /// One recorded drawing operation, with the pen it was drawn with.
@@ -59,6 +70,7 @@ struct TextOp {
     double x, y;
     std::string text;
     Pen pen;
+    TextAnchor anchor = {};
     bool operator==(const TextOp&) const = default;
 };
 using DrawOp = std::variant<DotOp, LineOp, TextOp>;
@@ -75,8 +87,8 @@ public:
     void line(double x1, double y1, double x2, double y2) override {
         ops_.emplace_back(LineOp{x1, y1, x2, y2, pen_});
     }
-    void text(double x, double y, std::string_view t) override {
-        ops_.emplace_back(TextOp{x, y, std::string(t), pen_});
+    void text(double x, double y, std::string_view t, TextAnchor anchor = {}) override {
+        ops_.emplace_back(TextOp{x, y, std::string(t), pen_, anchor});
     }
 
     const std::vector<DrawOp>& ops() const { return ops_; }

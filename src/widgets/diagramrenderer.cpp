@@ -28,6 +28,28 @@ QPen toPen(const Pen& p, double scale) {
     return pen;
 }
 
+/// A box of the given size whose anchor point lies at `at`; the text is
+/// aligned in it the same way, so it ends up anchored at `at`.
+QRectF anchoredBox(QPointF at, TextAnchor anchor, QSizeF size) {
+    const double dx = anchor.horizontal == TextAnchor::Left     ? 0
+                      : anchor.horizontal == TextAnchor::Centre ? size.width() / 2
+                                                                : size.width();
+    const double dy = anchor.vertical == TextAnchor::Top      ? 0
+                      : anchor.vertical == TextAnchor::Middle ? size.height() / 2
+                                                              : size.height();
+    return QRectF(at - QPointF(dx, dy), size);
+}
+
+Qt::Alignment alignmentOf(TextAnchor anchor) {
+    const Qt::Alignment h = anchor.horizontal == TextAnchor::Left     ? Qt::AlignLeft
+                            : anchor.horizontal == TextAnchor::Centre ? Qt::AlignHCenter
+                                                                      : Qt::AlignRight;
+    const Qt::Alignment v = anchor.vertical == TextAnchor::Top      ? Qt::AlignTop
+                            : anchor.vertical == TextAnchor::Middle ? Qt::AlignVCenter
+                                                                    : Qt::AlignBottom;
+    return h | v;
+}
+
 }  // namespace
 
 QRectF diagramRect(const QRectF& bounds) {
@@ -64,9 +86,9 @@ void renderDiagram(QPainter& painter, const DisplayList& list, const QRectF& tar
                 continue;
             }
             painter.setPen(toColor(text->pen.colour));
-            const QPointF topLeft = map(text->x, text->y);
-            painter.drawText(QRectF(topLeft, QSizeF(target.width(), kTextHeight * 1.6 * scale)),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+            painter.drawText(anchoredBox(map(text->x, text->y), text->anchor,
+                                         QSizeF(target.width(), kTextHeight * 1.6 * scale)),
+                             alignmentOf(text->anchor) | Qt::TextDontClip,
                              QString::fromStdString(text->text));
         }
     }
