@@ -323,10 +323,11 @@ void drawBandpassFrontSection(Sketch& s, const DimensionResult& r, const RectLay
     s.boardWithGaps(middleX, innerTop, t, f.insideHeight, {hole});
 
     titleAndOutsideMeasure(s, f, "Snitt framifrån", r.outsideWidth);
-    const double labelY = innerTop + 0.72 * f.insideHeight;
-    s.text(x + t + rearWidth * l.scale / 2, labelY, "Bakre",
+    // The names at two heights, so that narrow chambers do not run them
+    // together.
+    s.text(x + t + rearWidth * l.scale / 2, innerTop + 0.64 * f.insideHeight, "Bakre",
            {TextAnchor::Centre, TextAnchor::Middle}, kTitlePen);
-    s.text(middleX + t + frontWidth * l.scale / 2, labelY, "Främre",
+    s.text(middleX + t + frontWidth * l.scale / 2, innerTop + 0.82 * f.insideHeight, "Främre",
            {TextAnchor::Centre, TextAnchor::Middle}, kTitlePen);
 
     const double chambersY = y - 250;
@@ -393,9 +394,9 @@ void drawOctagon(Sketch& s, const DimensionResult& r) {
                         kBoardBottom + kOutsideOffset, kBoardBottom,
                         whole(r.outerFaceWidth) + " mm", false);
     const std::string angle = plainText(22.5f) + "°";
-    s.text(kBoardCentreX - (outerHalf + innerHalf) / 2 - 60, (top + kBoardBottom) / 2, angle,
+    s.text(kBoardCentreX - (outerHalf + innerHalf) / 2 - 100, (top + kBoardBottom) / 2, angle,
            {TextAnchor::Right, TextAnchor::Middle}, kTitlePen);
-    s.text(kBoardCentreX + (outerHalf + innerHalf) / 2 + 60, (top + kBoardBottom) / 2, angle,
+    s.text(kBoardCentreX + (outerHalf + innerHalf) / 2 + 100, (top + kBoardBottom) / 2, angle,
            {TextAnchor::Left, TextAnchor::Middle}, kTitlePen);
     s.text(kBoardCentreX, kBoardBottom + 900, "Tjocklek: " + plain(r.thickness) + " mm",
            {TextAnchor::Centre, TextAnchor::Top}, kTitlePen);
