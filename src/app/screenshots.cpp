@@ -16,12 +16,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include <cstdio>
 #include <memory>
 
+#include "construction/boxdimensionswindow.h"
 #include "crossover/crossoverwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "shell/application.h"
@@ -135,6 +137,35 @@ void shootCrossoverPages(kavelo::CrossoverWindow& window, Shoot shoot) {
     }
 }
 
+/// The box dimension window's result panel for each kind, with the worked
+/// examples' values, so the measures on the sketches can be read.
+template <typename Shoot>
+void shootDimensionStates(kavelo::Services& services, Shoot shoot) {
+    kavelo::BoxDimensionsWindow window(services);
+    const auto put = [&window](const char* field, const char* text) {
+        if (auto* edit = window.findChild<QLineEdit*>(QString::fromUtf8(field))) {
+            edit->setText(QString::fromUtf8(text));
+        }
+    };
+    const std::pair<kavelo::BoxKind, const char*> kinds[] = {
+        {kavelo::BoxKind::Closed, "dimensions-closed"},
+        {kavelo::BoxKind::BassReflex, "dimensions-reflex"},
+        {kavelo::BoxKind::Bandpass, "dimensions-bandpass"},
+        {kavelo::BoxKind::Octagon, "dimensions-octagon"},
+    };
+    for (const auto& [kind, name] : kinds) {
+        window.show();  // takes the design over, as each opening does
+        window.selectKind(kind);
+        if (kind == kavelo::BoxKind::Bandpass) {
+            put("txtnettovolym_bp1", "30");
+            put("txtnettovolym_bp2", "20");
+            put("txtrörantal_bp1", "0");
+        }
+        window.showResult();
+        shoot(window, QString::fromUtf8(name));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -199,6 +230,7 @@ int main(int argc, char* argv[]) {
         if (kavelo::BoxFields* box = app.designHost().boxFields(); main && box) {
             shootMainStates(*main, *box, app.design(), shoot);
         }
+        shootDimensionStates(app, shoot);
         std::printf("peak memory after opening every window: %s\n", qPrintable(peakMemory()));
         app.quit();
     });

@@ -12,13 +12,12 @@
 #include "ui_boxdimensionswindow.h"
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
+#include "widgets/services.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
 
 namespace {
-
-constexpr int kHelpTopic = 17;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -44,14 +43,12 @@ void fillThicknesses(QComboBox* list) {
 
 }  // namespace
 
-BoxDimensionsWindow::BoxDimensionsWindow(const Design& design, Messages& messages,
-                                         std::function<void(QWidget*, int)> showHelp,
-                                         QWidget* parent)
+BoxDimensionsWindow::BoxDimensionsWindow(Services& services, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::BoxDimensionsWindow>()),
-      design_(design),
-      messages_(messages),
-      showHelp_(std::move(showHelp)) {
+      services_(services),
+      design_(services.design()),
+      messages_(services.messages()) {
     ui_->setupUi(this);
     setModal(true);
     fillThicknesses(ui_->combotjocklek);
@@ -215,11 +212,8 @@ void BoxDimensionsWindow::connectControls() {
     connect(ui_->Command6, &QPushButton::clicked, this, back);
     connect(ui_->Command8, &QPushButton::clicked, this, back);
     connect(ui_->Command1, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui_->Command2, &QPushButton::clicked, this, [this] {
-        if (showHelp_) {
-            showHelp_(this, kHelpTopic);
-        }
-    });
+    connect(ui_->Command2, &QPushButton::clicked, this,
+            [this] { services_.showHelp(this, HelpTopic::BoxDimensions); });
 }
 
 bool BoxDimensionsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,7 +10,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "construction/dimensions.h"
@@ -31,14 +30,12 @@ namespace kavelo {
 
 class Messages;
 class NumericFields;
+class Services;
 
 class BoxDimensionsWindow final : public QDialog {
     Q_OBJECT
 public:
-    /// `showHelp` opens the help window at a topic, over a parent window.
-    BoxDimensionsWindow(const Design& design, Messages& messages,
-                        std::function<void(QWidget* parent, int topic)> showHelp,
-                        QWidget* parent = nullptr);
+    explicit BoxDimensionsWindow(Services& services, QWidget* parent = nullptr);
     ~BoxDimensionsWindow() override;
 
     /// The kind selected.
@@ -92,9 +89,9 @@ private:
     void takeOverDesign();
 
     std::unique_ptr<Ui::BoxDimensionsWindow> ui_;
+    Services& services_;
     const Design& design_;
     Messages& messages_;
-    std::function<void(QWidget*, int)> showHelp_;
     NumericFields* fields_ = nullptr;  // a QObject child of the window
 
     std::array<KindControls, 4> kinds_;

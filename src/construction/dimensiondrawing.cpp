@@ -355,7 +355,7 @@ std::vector<Point> octagon(double cx, double cy, double acrossFlats) {
 
 void drawOctagon(Sketch& s, const DimensionResult& r) {
     // The view from above, left.
-    constexpr double kSide = 2400, kCentreX = 2000, kCentreY = 750 + kSide / 2;
+    constexpr double kSide = 2300, kCentreX = 1900, kCentreY = 750 + kSide / 2;
     const double scale = kSide / r.lidSide;
     const double half = kSide / 2;
     s.text(kCentreX, kTitleY, "Ovanifrån", {TextAnchor::Centre, TextAnchor::Top}, kTitlePen);
@@ -376,7 +376,7 @@ void drawOctagon(Sketch& s, const DimensionResult& r) {
 
     // One side board's cross-section, right: the outer face below, the inner
     // face above, both long edges sawn at 22.5 degrees.
-    constexpr double kBoardCentreX = 4300, kBoardBottom = 1900, kBoardWidth = 1500;
+    constexpr double kBoardCentreX = 4400, kBoardBottom = 1900, kBoardWidth = 1300;
     const double boardScale = std::min(kBoardWidth / r.outerFaceWidth, 700 / r.thickness);
     const double outerHalf = r.outerFaceWidth * boardScale / 2;
     const double innerHalf = r.innerFaceWidth * boardScale / 2;

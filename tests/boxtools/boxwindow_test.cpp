@@ -22,6 +22,7 @@
 #include "core/numbertext.h"
 #include "core/response.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 #include "widgets/designhost.h"
 #include "widgets/linklist.h"
 
@@ -125,33 +126,6 @@ struct Fixture {
     FakeMessages& messages;
     BoxWindow* window;
 };
-
-/// Lets the events posted so far run (a click's leaving check and the
-/// click's action run from the event loop, in the order they were posted).
-void drainEvents() {
-    bool reached = false;
-    QTimer::singleShot(0, qApp, [&reached] { reached = true; });
-    QTRY_VERIFY(reached);
-}
-
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    drainEvents();
-}
-
-/// Clicks into the field (which selects its text) and types over it.
-void typeInto(QLineEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    drainEvents();
-    QVERIFY(field->hasFocus());
-    if (field->selectedText() != field->text()) {
-        // Already in the field: the click placed the cursor; select it all.
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    }
-    QCOMPARE(field->selectedText(), field->text());
-    QTest::keyClicks(field, text);
-    QCOMPARE(field->text(), text);
-}
 
 void typeAndTab(QLineEdit* field, const QString& text) {
     typeInto(field, text);

@@ -15,9 +15,11 @@
 
 #include "boxtools/boxpictures.h"
 #include "construction/boxdimensionswindow.h"
+#include "construction/registration.h"
 #include "core/numbertext.h"
+#include "support/testhost.h"
+#include "support/userinput.h"
 #include "widgets/diagramview.h"
-#include "widgets/fakemessages.h"
 
 using namespace kavelo;
 
@@ -27,51 +29,20 @@ const QString kCannotShow = QStringLiteral(
     "Kan inte visa resultat eftersom ett eller flera värden är fel.\r"
     "Se till att alla värden är korrekt ifyllda och försök igen!");
 
-/// Lets the events posted so far run.
-void drainEvents() {
-    bool reached = false;
-    QTimer::singleShot(0, qApp, [&reached] { reached = true; });
-    QTRY_VERIFY(reached);
-}
-
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    drainEvents();
-}
-
-/// Clicks into the field (which selects its text) and types over it.
-void typeInto(QLineEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    drainEvents();
-    QVERIFY(field->hasFocus());
-    QCOMPARE(field->selectedText(), field->text());
-    QTest::keyClicks(field, text);
-    QCOMPARE(field->text(), text);
-}
-
-/// Chooses an entry of a list with the keyboard, as a person would.
-void choose(QComboBox* list, const QString& entry) {
-    list->setFocus(Qt::TabFocusReason);
-    const int index = list->findText(entry);
-    QVERIFY(index >= 0);
-    while (list->currentIndex() < index) {
-        QTest::keyClick(list, Qt::Key_Down);
-    }
-    while (list->currentIndex() > index) {
-        QTest::keyClick(list, Qt::Key_Up);
-    }
-    QCOMPARE(list->currentText(), entry);
-}
-
+/// The window as the program builds it, over a design of the test's own.
 struct Fixture {
-    explicit Fixture(Design d = {}) : design(std::move(d)) {
-        window = std::make_unique<BoxDimensionsWindow>(
-            design, messages, [this](QWidget*, int topic) { helpTopics.append(topic); });
+    explicit Fixture(Design d = {}) : host(std::move(d)) {
+        registerConstructionWindows(host.registry());
+        created = host.create(WindowId::BoxDimensions);
+        window = qobject_cast<BoxDimensionsWindow*>(created.get());
+        if (!window) {
+            qFatal("the box dimension window is not registered");
+        }
     }
 
     bool show() {
         window->show();
-        return QTest::qWaitForWindowActive(window.get());
+        return QTest::qWaitForWindowActive(window);
     }
 
     template <typename T = QLineEdit>
@@ -87,10 +58,10 @@ struct Fixture {
     QString label(const char* name) const { return find<QLabel>(name)->text(); }
     QWidget* page() const { return find<QStackedWidget>("sidor")->currentWidget(); }
 
-    Design design;
-    FakeMessages messages;
-    QList<int> helpTopics;
-    std::unique_ptr<BoxDimensionsWindow> window;
+    TestHost host;
+    FakeMessages& messages = host.messages();
+    std::unique_ptr<QWidget> created;
+    BoxDimensionsWindow* window = nullptr;
 };
 
 QStringList names(std::initializer_list<const char*> list) {
@@ -438,7 +409,7 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         click(f.find<QPushButton>("Command2"));
-        QCOMPARE(f.helpTopics, QList<int>{17});
+        QCOMPARE(f.host.helpTopics, QList<HelpTopic>{HelpTopic::BoxDimensions});
         click(f.find<QPushButton>("Command1"));
         QVERIFY(!f.window->isVisible());
     }
