@@ -117,7 +117,7 @@ void BoxWindow::setUpFields() {
     fields_->setRecalculation(&design_.calcDirect, [this] { host_.recalculate(); });
 
     const Check volumeCheck = openRange(2001, 0.1);
-    const Check tuningCheck = openRange(121, 5);
+    const Check tuningCheck = openRange(kTuningFieldUpperHz, kTuningFieldLowerHz);
     const Check lossCheck = closedRange(16, 2);
     // The high tuning's L and the low tuning's U are the other field's text,
     // read as a number and rounded to a whole number. Bandpass type 2 also
@@ -481,26 +481,21 @@ void BoxWindow::toggleIsobaric() {
 }
 
 void BoxWindow::suggestTuning() {
-    const Result<double> tuning = recommendedTuning(design_);
-    if (!tuning) {
+    const Result<TuningAdvice> advice = tuningAdvice(design_);
+    if (!advice) {
         return;  // nothing to suggest (no volume, no element)
     }
-    const QString text = qs(formatPattern(tuning.value(), "#.#"));
-    const bool yes = messages_.ask(this,
-                                   QStringLiteral("Avstämningsfrekvensen bör ligga runt ") + text +
-                                       QStringLiteral(" Hz\r\nVill du använda denna avstämning?"),
-                                   QStringLiteral("Förslag"), MessageIcon::Information);
-    if (!yes) {
+    if (!messages_.ask(this, qs(advice.value().question), QStringLiteral("Förslag"),
+                       MessageIcon::Information)) {
         return;
     }
     // The tuning field refuses what it cannot hold; so does the suggestion.
-    const double value = parseNumber(text.toStdString()).value_or(tuning.value());
-    if (!passesRange(value, fields_->spec(ui_->boxrestext)->check)) {
-        messages_.warn(this, unreasonableValueText(text));
+    if (advice.value().refusal) {
+        messages_.warn(this, qs(*advice.value().refusal));
         return;
     }
-    ui_->boxrestext->setText(text);
-    design_.boxTuning = static_cast<float>(value);
+    ui_->boxrestext->setText(qs(advice.value().text));
+    design_.boxTuning = static_cast<float>(advice.value().tuningHz);
     host_.recalculate();
 }
 

@@ -9,34 +9,6 @@ namespace kavelo::cli {
 
 namespace {
 
-/// The saved-curve fields of `from` copied into `to`.
-void copySavedCurve(const Design& from, Design& to) {
-    to.savedModel = from.savedModel;
-    to.savedFs = from.savedFs;
-    to.savedVas = from.savedVas;
-    to.savedQts = from.savedQts;
-    to.savedBoxType = from.savedBoxType;
-    to.savedElemCount = from.savedElemCount;
-    to.savedIsobaric = from.savedIsobaric;
-    to.savedVolume = from.savedVolume;
-    to.savedTuning = from.savedTuning;
-    to.savedClosedQtc = from.savedClosedQtc;
-    to.savedRearVolume = from.savedRearVolume;
-    to.savedFrontVolume = from.savedFrontVolume;
-    to.savedRearTuning = from.savedRearTuning;
-    to.savedFrontTuning = from.savedFrontTuning;
-    to.savedPortCount = from.savedPortCount;
-    to.savedPortLength = from.savedPortLength;
-    to.savedPortDiameter = from.savedPortDiameter;
-    to.savedRearQtc = from.savedRearQtc;
-    to.savedFrontPortCount = from.savedFrontPortCount;
-    to.savedFrontPortDiameter = from.savedFrontPortDiameter;
-    to.savedFrontPortLength = from.savedFrontPortLength;
-    to.savedRearPortCount = from.savedRearPortCount;
-    to.savedRearPortDiameter = from.savedRearPortDiameter;
-    to.savedRearPortLength = from.savedRearPortLength;
-}
-
 /// Throws the program's message when a file was not read: "Kan inte läsa
 /// denna fil! …" for a file of another kind (`kind`: "lådfil").
 template <typename T>
@@ -114,8 +86,7 @@ Computed computeBox(const std::string& boxPath, const std::optional<std::string>
             computeResponse(other, CurveOptions{}, scratch, defaultFieldTexts(other));
         requireCurve(drawn, savedPath);
         applyResponse(other, drawn);
-        saveCurve(other);
-        copySavedCurve(other, c.design);
+        saveCurve(other, c.design);
         options.showSaved = true;
     }
     c.result = computeResponse(c.design, options, c.list, defaultFieldTexts(c.design));

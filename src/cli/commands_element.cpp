@@ -2,6 +2,7 @@
 
 #include "cli/boxinput.h"
 #include "cli/command.h"
+#include "core/elementfigures.h"
 #include "core/numbertext.h"
 
 namespace kavelo::cli {
@@ -10,8 +11,6 @@ namespace {
 
 void element(const Invocation& in, Output& out) {
     const ElementRecord e = loadElement(in.operand(0));
-    Design d;
-    applyElementToDesign(d, e);
     out.text("model", "Modell:  ", e.model);
     out.value("fsHz", "Fs:      ", e.fs, plainText(e.fs), "Hz");
     out.value("vasLitres", "Vas:     ", e.vas, plainText(e.vas), "liter");
@@ -23,31 +22,33 @@ void element(const Invocation& in, Output& out) {
     out.value("sizeInch", "Storlek: ", e.sizeInch, plainText(e.sizeInch), "tum");
     out.boolean("useQmsQes", "Använd Qms & Qes: ", e.useQmsQes == kTrue,
                 e.useQmsQes == kTrue ? "ja" : "nej");
-    // As the element data window shows them: only with Qms and Qes in use.
-    std::optional<double> efficiency;
-    std::optional<double> sensitivity;
-    if (e.useQmsQes == kTrue) {
-        if (const auto eta = efficiencyPercent(d)) {
-            CheckedMath m;
-            const double s = 112 + 10 * m.log10(*eta / 100);
-            if (!m.failed()) {
-                efficiency = eta;
-                sensitivity = s;
-            }
+    // As the element windows show them: only with Qms and Qes in use.
+    const EfficiencyFigures figures =
+        e.useQmsQes == kTrue ? efficiencyFigures(e.fs, e.vas, e.qes) : EfficiencyFigures{};
+    out.value("efficiencyPercent", "Verkningsgrad: ", figures.efficiencyPercent,
+              figures.efficiencyText, "%");
+    out.value("sensitivityDb", "Känslighet:    ", figures.sensitivityDb, figures.sensitivityText,
+              "dB/1w/1m");
+    // The element data window's nyqts: the total Q raised by a series
+    // resistance ("-" when Re, or Qms or Qes in use, is missing).
+    const double seriesRes = in.number("--series-res").value_or(0);
+    std::optional<double> corrected;
+    if (const auto q = baseQ(e.useQmsQes == kTrue, e.qms, e.qes, e.qts)) {
+        if (const auto c = correctedQts(q.value(), e.re, seriesRes)) {
+            corrected = c.value();
         }
     }
-    out.value("efficiencyPercent", "Verkningsgrad: ", efficiency,
-              efficiency ? plainText(static_cast<float>(*efficiency)) : "---", "%");
-    out.value("sensitivityDb", "Känslighet:    ", sensitivity,
-              sensitivity ? formatPattern(*sensitivity, "#.#") : "---", "dB/1w/1m");
+    out.value("correctedQts", "Qts med R1 " + plainText15(seriesRes) + " ohm: ", corrected,
+              corrected ? plainText(static_cast<float>(*corrected)) : "-");
 }
 
 const Registration elementCommand{Command{
     .name = "element",
     .operands = {{"ELEMENT.elm", "en elementfil"}},
-    .options = {},
+    .options = {Option::number("--series-res", "OHM")},
     .description = R"(Elementets värden, verkningsgrad och känslighet (de två senare
-bara när Qms och Qes används).)",
+bara när Qms och Qes används) och Qts höjt av en serieresistans R1
+(--series-res, standard 0 ohm), som elementdatafönstret visar dem.)",
     .handler = element,
 }};
 

@@ -80,42 +80,46 @@ void applyFactoryDesign(Design& d) {
     d.portEndCorr = d.frontPortEndCorr = d.rearPortEndCorr = kDefaultEndCorrection;
 }
 
-void saveCurve(Design& d) {
-    d.savedFs = d.elemFs;
-    d.savedVas = d.elemVas;
-    d.savedQts = d.elemQts;
-    d.savedModel = d.elemModel;
-    d.savedTuning = d.boxTuning;
-    d.savedRearVolume = d.rearVolume;
-    d.savedFrontVolume = d.frontVolume;
-    d.savedRearTuning = d.rearTuning;
-    d.savedFrontTuning = d.frontTuning;
-    switch (d.boxType) {
+void saveCurve(const Design& from, Design& to) {
+    to.savedFs = from.elemFs;
+    to.savedVas = from.elemVas;
+    to.savedQts = from.elemQts;
+    to.savedModel = from.elemModel;
+    to.savedTuning = from.boxTuning;
+    to.savedRearVolume = from.rearVolume;
+    to.savedFrontVolume = from.frontVolume;
+    to.savedRearTuning = from.rearTuning;
+    to.savedFrontTuning = from.frontTuning;
+    switch (from.boxType) {
         case kClosedBox:
-            d.savedBoxType = kClosedBox;
-            d.savedVolume = static_cast<float>(static_cast<double>(d.boxVolume) * 1.2);
-            d.savedClosedQtc = d.closedQtc;
+            to.savedBoxType = kClosedBox;
+            to.savedVolume = static_cast<float>(static_cast<double>(from.boxVolume) * 1.2);
+            to.savedClosedQtc = from.closedQtc;
             break;
         case kBassReflexBox:
-            d.savedBoxType = kBassReflexBox;
-            d.savedVolume = d.boxVolume;
+            to.savedBoxType = kBassReflexBox;
+            to.savedVolume = from.boxVolume;
             break;
         default:
-            d.savedBoxType = d.boxType;
+            to.savedBoxType = from.boxType;
             break;
     }
-    d.savedElemCount = d.elemCount;
-    d.savedIsobaric = d.isobaric == kTrue ? kTrue : kFalse;
-    d.savedPortCount = d.portCount;
-    d.savedPortLength = d.portLength;
-    d.savedPortDiameter = d.portDiameter;
-    d.savedRearQtc = d.rearQtc;
-    d.savedFrontPortCount = d.frontPortCount;
-    d.savedFrontPortDiameter = d.frontPortDiameter;
-    d.savedFrontPortLength = d.frontPortLength;
-    d.savedRearPortCount = d.rearPortCount;
-    d.savedRearPortDiameter = d.rearPortDiameter;
-    d.savedRearPortLength = d.rearPortLength;
+    to.savedElemCount = from.elemCount;
+    to.savedIsobaric = from.isobaric == kTrue ? kTrue : kFalse;
+    to.savedPortCount = from.portCount;
+    to.savedPortLength = from.portLength;
+    to.savedPortDiameter = from.portDiameter;
+    to.savedRearQtc = from.rearQtc;
+    to.savedFrontPortCount = from.frontPortCount;
+    to.savedFrontPortDiameter = from.frontPortDiameter;
+    to.savedFrontPortLength = from.frontPortLength;
+    to.savedRearPortCount = from.rearPortCount;
+    to.savedRearPortDiameter = from.rearPortDiameter;
+    to.savedRearPortLength = from.rearPortLength;
+}
+
+void saveCurve(Design& d) {
+    saveCurve(d, d);
 }
 
 std::string boxTypeName(int boxType) {

@@ -158,6 +158,9 @@ void applyFactoryDesign(Design& d);
 
 /// "Save the curve": copies the current design into the saved-curve fields.
 void saveCurve(Design& d);
+/// The same across two designs: `from`'s current design becomes `to`'s saved
+/// curve (a curve saved in one design, then another design opened).
+void saveCurve(const Design& from, Design& to);
 
 /// The name of a box type as the type list shows it ("Sluten", "Basreflex",
 /// "Bandpass 1", "Bandpass 2"); empty for other values.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/elementfigures.h"
 #include "core/numbertext.h"
 #include "core/response.h"
 
@@ -35,7 +36,7 @@ std::optional<int> axisSensitivity(const Design& d) {
     if (!isSet(d.useQmsQes)) {
         return std::nullopt;
     }
-    return sensitivityDb(d);
+    return wholeSensitivityDb(d);
 }
 
 void drawGrid(Canvas& canvas, std::optional<int> sensitivityDb) {

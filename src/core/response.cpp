@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/graph.h"
 #include "core/numbertext.h"
@@ -16,7 +15,6 @@ constexpr double kSavedLossQ = 7;
 constexpr double kClosedVolumeFactor = 1.2;
 constexpr double kMaxLevel = 10;
 constexpr double kMinLevel = -30;
-constexpr double kSpeedOfSound = 344;  // m/s
 constexpr Pen kCurrentPen{2, kRed};
 constexpr Pen kSavedPen{2, kBlue};
 constexpr Pen kNormalPen{1, kBlack};
@@ -371,40 +369,6 @@ void applyResponse(Design& d, const ResponseResult& r) {
     if (r.summary) {
         applySummary(d, *r.summary);
     }
-}
-
-std::optional<double> efficiencyPercent(const Design& d) {
-    CheckedMath m;
-    const double fs = d.elemFs;
-    const double c3 = kSpeedOfSound * kSpeedOfSound * kSpeedOfSound;
-    const double eta =
-        m.div(4 * std::numbers::pi * std::numbers::pi * fs * fs * fs * d.elemVas, c3 * d.elemQes) /
-        10;
-    if (m.failed()) {
-        return std::nullopt;
-    }
-    const double rounded = roundToPattern(eta, "#.##");
-    if (rounded == 0) {
-        return std::nullopt;  // "#.##" writes only the separator: not a number
-    }
-    return rounded;
-}
-
-std::optional<int> sensitivityDb(const Design& d) {
-    const auto eff = efficiencyPercent(d);
-    if (!eff) {
-        return std::nullopt;
-    }
-    CheckedMath m;
-    const double s = 112 + 10 * m.log10(*eff / 100);
-    if (m.failed()) {
-        return std::nullopt;
-    }
-    const double rounded = roundToPattern(s, "#");
-    if (rounded == 0 || std::fabs(rounded) > 1e6) {
-        return std::nullopt;  // "#" writes nothing for a value that rounds to 0
-    }
-    return static_cast<int>(rounded);
 }
 
 }  // namespace kavelo

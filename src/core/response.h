@@ -73,12 +73,4 @@ Result<std::vector<CurvePoint>> drawSavedCurve(const Design& d, const CurveOptio
 /// window copies it from its tuning field) and the summary's values.
 void applyResponse(Design& d, const ResponseResult& r);
 
-/// Reference efficiency in percent, rounded to two decimals; nothing when it
-/// cannot be computed.
-std::optional<double> efficiencyPercent(const Design& d);
-
-/// Sensitivity in dB (1 W, 1 m), rounded to a whole number; nothing when the
-/// efficiency cannot be computed or rounds to nothing.
-std::optional<int> sensitivityDb(const Design& d);
-
 }  // namespace kavelo

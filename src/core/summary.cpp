@@ -68,6 +68,23 @@ Result<double> recommendedTuning(const Design& d) {
     return roundToPattern(f, "#.#");
 }
 
+Result<TuningAdvice> tuningAdvice(const Design& d) {
+    const auto f = recommendedTuning(d);
+    if (!f) {
+        return f.error();
+    }
+    TuningAdvice advice;
+    advice.tuningHz = f.value();
+    advice.text = formatPattern(f.value(), "#.#");
+    advice.question = "Avstämningsfrekvensen bör ligga runt " + advice.text +
+                      " Hz\r\nVill du använda denna avstämning?";
+    const double v = f.value();
+    if (v >= kTuningFieldUpperHz || (v > 0 && v <= kTuningFieldLowerHz)) {
+        advice.refusal = unreasonableValueMessage(advice.text);
+    }
+    return advice;
+}
+
 QtcVerdict closedBoxVerdict(float q) {
     static const std::string kGood =
         "Du har lyckats bra med lådans Qtc. Är lådvolymen acceptabel tror jag du blir nöjd!";
@@ -165,6 +182,8 @@ SummaryResult updateSummary(const Design& d, const BoxFieldTexts& fields) {
         }
         case kBandpass1Box:
         case kBandpass2Box: {
+            // Grey while the port lengths are computed: a failure stays grey.
+            s.colour = kGrey;
             const auto front =
                 chamberWithPort("Främre kammare", d.frontVolume, d.frontPortCount,
                                 d.frontPortDiameter, d.frontTuning, d.frontPortEndCorr);
@@ -177,6 +196,7 @@ SummaryResult updateSummary(const Design& d, const BoxFieldTexts& fields) {
                 if (!q.empty() && q.front() == decimalSeparator()) {
                     q.insert(q.begin(), '0');
                 }
+                s.colour = kDarkRed;
                 s.text = front.value().text + kCrLf +
                          "Bakre kammare, Volym: " + plainText(d.rearVolume) +
                          " liter.   System-Q: " + q;
@@ -188,6 +208,7 @@ SummaryResult updateSummary(const Design& d, const BoxFieldTexts& fields) {
                 return fail(rear.error());
             }
             s.rearPortLength = rear.value().length;
+            s.colour = kDarkRed;
             s.text = front.value().text + kCrLf + rear.value().text;
             return s;
         }

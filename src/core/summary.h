@@ -24,8 +24,8 @@ BoxFieldTexts defaultFieldTexts(const Design& d);
 
 /// What a summary run shows and writes back.
 struct SummaryResult {
-    std::string text;  // lines separated by CR LF
-    Rgb colour = kDarkRed;
+    std::string text;                 // lines separated by CR LF
+    Rgb colour = kDarkRed;            // grey for a bandpass line that failed
     std::optional<float> closedQtc;   // rounded Qtc (two of the verdicts)
     std::optional<float> portLength;  // cm, bass reflex
     std::optional<NumberOrText> frontPortLength, rearPortLength;  // bandpass
@@ -40,6 +40,25 @@ Result<float> portLengthCm(double n, double d, double fb, double v, double k);
 /// The recommended bass reflex tuning F = Fs × (N / V)^0.32 with N the
 /// elements' Vas (halved when isobaric), rounded to one decimal ("#.#").
 Result<double> recommendedTuning(const Design& d);
+
+/// The limits of the box window's tuning field (Hz), in the fields' open
+/// form: a tuning of the upper limit or more, or above 0 up to the lower
+/// limit, is refused.
+inline constexpr double kTuningFieldUpperHz = 121;
+inline constexpr double kTuningFieldLowerHz = 5;
+
+/// The tuning advice the summary line (right click) and the box window's
+/// suggestion offer for a bass reflex box.
+struct TuningAdvice {
+    double tuningHz = 0;   // the recommended tuning, as its text reads
+    std::string text;      // "#.#"
+    std::string question;  // "Avstämningsfrekvensen bör ligga runt 38,5 Hz" CR LF "Vill du …?"
+    /// The message shown instead of storing the tuning when the tuning field
+    /// would refuse it (" är ett orimligt värde!"); nothing when it fits.
+    std::optional<std::string> refusal;
+};
+/// The advice from recommendedTuning; fails when that cannot be computed.
+Result<TuningAdvice> tuningAdvice(const Design& d);
 
 /// The verdict on a closed box's system Q and the rounded Qtc it may store.
 struct QtcVerdict {

@@ -1,9 +1,8 @@
 #include "files/elementfile.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
+#include "core/elementfigures.h"
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "core/valuereader.h"
@@ -82,22 +81,14 @@ ElementApplied applyElementToDesign(Design& d, const ElementRecord& e) {
     d.elemSd = e.sd;
 
     // The Qts corrected for the series resistance. With Qms and Qes in use it
-    // is computed from them, and keeps its former value when one is missing.
-    const double re = e.re;
-    const double factor = re > 0 ? (re + d.seriesRes) / re : 1.0;
-    std::optional<double> corrected;
-    if (e.useQmsQes == kTrue) {
-        if (e.qms > 0 && e.qes > 0 && e.re > 0) {
-            const double qms = e.qms;
-            const double qes = e.qes;
-            corrected = roundToPattern(qms * qes / (qms + qes) * factor, "#.##");
-        }
-    } else if (e.useQmsQes == kFalse) {
-        corrected = e.re > 0 ? roundToPattern(e.qts * factor, "#.##") : e.qts;
-    }
-    // A value beyond a single's range (absurd file values) is not stored.
-    if (corrected && std::fabs(*corrected) <= std::numeric_limits<float>::max()) {
-        d.elemQtsCorr = static_cast<float>(*corrected);
+    // keeps its former value when it cannot be computed (Qms, Qes or Re
+    // missing); from the file's Qts it is that Qts uncorrected when Re is
+    // missing.
+    const Result<double> corrected = correctedQts(d);
+    if (corrected) {
+        d.elemQtsCorr = static_cast<float>(corrected.value());
+    } else if (e.useQmsQes == kFalse && e.re <= 0) {
+        d.elemQtsCorr = e.qts;
     }
 
     ElementApplied applied;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "core/elementfigures.h"
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "core/summary.h"
@@ -385,14 +386,8 @@ void MainWindow::refreshElementView() {
     ui_->showBcheck->setChecked(false);
     // The series-resistance corrected Qts; left as it was when it cannot be
     // computed.
-    CheckedMath m;
-    const double q = isSet(design_.useQmsQes)
-                         ? m.div(static_cast<double>(design_.elemQms) * design_.elemQes,
-                                 static_cast<double>(design_.elemQms) + design_.elemQes)
-                         : design_.elemQtsFile;
-    const double corrected = m.div(q * (design_.elemRe + design_.seriesRes), design_.elemRe);
-    if (!m.failed()) {
-        design_.elemQtsCorr = static_cast<float>(roundToPattern(corrected, "#.##"));
+    if (const auto corrected = correctedQts(design_)) {
+        design_.elemQtsCorr = static_cast<float>(corrected.value());
     }
     recalculate();
 }
@@ -452,18 +447,19 @@ void MainWindow::tuningAdvice() {
     if (design_.boxType != kBassReflexBox) {
         return;
     }
-    const auto f = recommendedTuning(design_);
-    if (!f) {
+    const Result<TuningAdvice> advice = kavelo::tuningAdvice(design_);
+    if (!advice || !messages_.ask(this, qs(advice.value().question), QStringLiteral("Vägledning"),
+                                  MessageIcon::Information)) {
         return;
     }
-    const QString fr = qs(formatPattern(f.value(), "#.#"));
-    if (messages_.ask(this,
-                      QStringLiteral("Avstämningsfrekvensen bör ligga runt ") + fr +
-                          QStringLiteral(" Hz\nVill du använda denna avstämning?"),
-                      QStringLiteral("Vägledning"), MessageIcon::Information)) {
-        design_.boxTuning = static_cast<float>(f.value());
-        recalculate();
+    // A tuning the box window's field would refuse is not stored: that window
+    // could then not be left.
+    if (advice.value().refusal) {
+        messages_.warn(this, qs(*advice.value().refusal));
+        return;
     }
+    design_.boxTuning = static_cast<float>(advice.value().tuningHz);
+    recalculate();
 }
 
 void MainWindow::copyDiagram() {

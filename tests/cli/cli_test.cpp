@@ -506,10 +506,20 @@ private slots:
         QCOMPARE(o.code, 0);
         // η = 4π²·28.5³·62/(344³·0.4)/10 = 0.348 → 0,35 %; 112 + 10·log10(0.0035) = 87.4 dB
         const std::vector<std::string> expected = {
-            "Modell:  Bas 200",     "Fs:      28,5 Hz",      "Vas:     62 liter",
-            "Qts:     0,35",        "Qms:     2,9",          "Qes:     0,4",
-            "Re:      5,6 ohm",     "Sd:      220 cm²",      "Storlek: 8 tum",
-            "Använd Qms & Qes: ja", "Verkningsgrad: 0,35 %", "Känslighet:    87,4 dB/1w/1m",
+            "Modell:  Bas 200",
+            "Fs:      28,5 Hz",
+            "Vas:     62 liter",
+            "Qts:     0,35",
+            "Qms:     2,9",
+            "Qes:     0,4",
+            "Re:      5,6 ohm",
+            "Sd:      220 cm²",
+            "Storlek: 8 tum",
+            "Använd Qms & Qes: ja",
+            "Verkningsgrad: 0,35 %",
+            "Känslighet:    87,4 dB/1w/1m",
+            // 2.9 × 0.4 / 3.3 = 0.3515 → 0,35
+            "Qts med R1 0 ohm: 0,35",
         };
         QCOMPARE(lines(o.out), expected);
 
@@ -520,6 +530,12 @@ private slots:
         const auto without = lines(runCli({"element", file}).out);
         QCOMPARE(without[10], std::string("Verkningsgrad: --- %"));
         QCOMPARE(without[11], std::string("Känslighet:    --- dB/1w/1m"));
+        // From the file's Qts: 0.35 × (5.6 + 0.5) / 5.6 = 0.381
+        QCOMPARE(lines(runCli({"element", file, "--series-res", "0,5"}).out)[12],
+                 std::string("Qts med R1 0,5 ohm: 0,38"));
+        e.re = 0;
+        QVERIFY(writeElementFile(file, e).ok());
+        QCOMPARE(lines(runCli({"element", file}).out)[12], std::string("Qts med R1 0 ohm: -"));
     }
 
     void plotWritesPngAndSvg() {
@@ -718,6 +734,11 @@ private slots:
                  QStringLiteral("87,4"));
         const double sensitivity = json.value(QStringLiteral("sensitivityDb")).toDouble();
         QVERIFY(sensitivity > 87.35 && sensitivity < 87.45);
+        const QJsonObject r1 =
+            jsonOf(runCli({"element", element_, "--series-res", "1.2", "--json"}));
+        // 0.35152 × 6.8 / 5.6 = 0.4268
+        QCOMPARE(r1.value(QStringLiteral("correctedQts")).toDouble(), 0.43);
+        QCOMPARE(r1.value(QStringLiteral("correctedQtsText")).toString(), QStringLiteral("0,43"));
     }
 
     void reportAndPlotAsJson() {
@@ -852,7 +873,9 @@ private slots:
 
         const Output one = runCli({"element", "--help"});
         QCOMPARE(one.code, 0);
-        QVERIFY(contains(one.out, "Användning:\n  kavelo-cli element ELEMENT.elm [--json]\n"));
+        QVERIFY(contains(
+            one.out,
+            "Användning:\n  kavelo-cli element ELEMENT.elm [--series-res OHM] [--json]\n"));
         QVERIFY(!contains(one.out, "response"));
     }
 

@@ -243,18 +243,6 @@ TEST_F(ResponseTest, SavedCurveWithZeroElementsFailsCleanly) {
     EXPECT_EQ(r.currentPoints.size(), 124u);  // kept what was drawn
 }
 
-TEST_F(ResponseTest, EfficiencyAndSensitivity) {
-    d.elemQes = 0.42f;
-    // 4π² × 22³ × 257 / (344³ × 0,42) / 10 = 0,632 %
-    EXPECT_DOUBLE_EQ(*efficiencyPercent(d), 0.63);
-    EXPECT_EQ(sensitivityDb(d), 90);
-    d.elemQes = 0;
-    EXPECT_FALSE(efficiencyPercent(d).has_value());
-    EXPECT_FALSE(sensitivityDb(d).has_value());
-    d.elemQes = 1000;  // rounds to nothing
-    EXPECT_FALSE(sensitivityDb(d).has_value());
-}
-
 TEST_F(ResponseTest, NothingNonFiniteEverReachesTheCanvas) {
     // Extreme but valid-looking designs still produce finite drawings.
     d.boxType = kBassReflexBox;

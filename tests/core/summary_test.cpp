@@ -106,6 +106,36 @@ TEST_F(SummaryTest, RecommendedTuning) {
     EXPECT_FALSE(recommendedTuning(d).ok());
 }
 
+TEST_F(SummaryTest, TuningAdviceAndTheTuningFieldsLimits) {
+    // With Vas equal to the volume the advice is Fs itself.
+    d.elemVas = 50;
+    d.elemCount = 1;
+    d.boxVolume = 50;
+    struct Case {
+        float fs;
+        const char* text;
+        bool refused;  // the tuning field takes 5 < F < 121, and 0
+    } cases[] = {
+        {37.4f, "37,4", false}, {120.9f, "120,9", false}, {121, "121,", true},
+        {5.1f, "5,1", false},   {5, "5,", true},          {0, ",", false},
+    };
+    for (const auto& c : cases) {
+        d.elemFs = c.fs;
+        const auto advice = tuningAdvice(d);
+        ASSERT_TRUE(advice.ok()) << c.text;
+        EXPECT_EQ(advice.value().text, c.text);
+        EXPECT_DOUBLE_EQ(advice.value().tuningHz, decimalValue(c.fs)) << c.text;
+        EXPECT_EQ(advice.value().question, std::string("Avstämningsfrekvensen bör ligga runt ") +
+                                               c.text + " Hz\r\nVill du använda denna avstämning?");
+        EXPECT_EQ(advice.value().refusal.has_value(), c.refused) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(*advice.value().refusal, std::string(c.text) + " är ett orimligt värde!");
+        }
+    }
+    d.boxVolume = 0;
+    EXPECT_FALSE(tuningAdvice(d).ok());
+}
+
 TEST_F(SummaryTest, TuningColourBoundariesAreRed) {
     d.elemFs = 30;
     d.elemVas = 100;
@@ -154,16 +184,45 @@ TEST_F(SummaryTest, BandpassLinesAndPortValuesAsHeld) {
     EXPECT_EQ(s.frontPortLength->displayText(),
               formatPattern(portLengthCm(1, 7.5, 80, 60, 0.732).value(), "#.#"));
 
+    EXPECT_EQ(s.colour, kDarkRed);
+
     d.boxType = kBandpass2Box;
     d.rearTuning = 40;
     s = updateSummary(d, defaultFieldTexts(d));
     EXPECT_NE(s.text.find("\r\nBakre kammare, Volym: 40 liter.   Port: 1 st  ø10 x "),
               std::string::npos);
     EXPECT_TRUE(s.rearPortLength.has_value());
+    EXPECT_EQ(s.colour, kDarkRed);
 
     d.rearPortCount = NumberOrText::text("två");
     s = updateSummary(d, defaultFieldTexts(d));
     EXPECT_EQ(s.text, "Ett fel uppstod.\r\n[13] Typerna stämmer inte överens");
+}
+
+TEST_F(SummaryTest, AFailedBandpassLineStaysGrey) {
+    // The line is grey while the port lengths are computed and turns dark
+    // red only when they are done; a failure in either chamber stays grey.
+    d.frontVolume = 60;
+    d.rearVolume = 40;
+    d.frontTuning = 80;
+    d.rearTuning = 40;
+    struct Case {
+        const char* name;
+        std::int16_t type;
+        bool frontFails;
+    } cases[] = {
+        {"bandpass 1, front port", kBandpass1Box, true},
+        {"bandpass 2, front port", kBandpass2Box, true},
+        {"bandpass 2, rear port", kBandpass2Box, false},
+    };
+    for (const auto& c : cases) {
+        Design bad = d;
+        bad.boxType = c.type;
+        (c.frontFails ? bad.frontTuning : bad.rearTuning) = 0;  // divides by the tuning
+        const auto s = updateSummary(bad, defaultFieldTexts(bad));
+        EXPECT_EQ(s.text.rfind("Ett fel uppstod.\r\n", 0), 0u) << c.name;
+        EXPECT_EQ(s.colour, kGrey) << c.name;
+    }
 }
 
 }  // namespace

@@ -364,14 +364,27 @@ private slots:
         QTest::mouseClick(s.find<QLabel>("lab"), Qt::RightButton);
         QCOMPARE(s.messages.count(), 1);
         QCOMPARE(s.messages.last().title, QStringLiteral("Vägledning"));
-        QVERIFY(s.messages.last().text.startsWith(
-            QStringLiteral("Avstämningsfrekvensen bör ligga runt ")));
         const double expected = recommendedTuning(s.design).value();
+        QCOMPARE(s.messages.last().text,
+                 QStringLiteral("Avstämningsfrekvensen bör ligga runt %1 Hz\r\nVill du använda "
+                                "denna avstämning?")
+                     .arg(QString::fromStdString(formatPattern(expected, "#.#"))));
         QCOMPARE(s.design.boxTuning, static_cast<float>(expected));
+
+        // Advice the box window's tuning field would refuse is not stored.
+        const float tuning = s.design.boxTuning;
+        s.design.boxVolume = 0.5f;
+        s.messages.answerAsk(true);
+        QTest::mouseClick(s.find<QLabel>("lab"), Qt::RightButton);
+        QCOMPARE(s.messages.count(), 3);
+        const QString refused =
+            QString::fromStdString(formatPattern(recommendedTuning(s.design).value(), "#.#"));
+        QCOMPARE(s.messages.last().text, refused + QStringLiteral(" är ett orimligt värde!"));
+        QCOMPARE(s.design.boxTuning, tuning);
 
         s.box.selectBoxType(kClosedBox);
         QTest::mouseClick(s.find<QLabel>("lab"), Qt::RightButton);
-        QCOMPARE(s.messages.count(), 1);
+        QCOMPARE(s.messages.count(), 3);
     }
 
     // A command is enabled exactly when its window is registered, and opens
