@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "shell/version.h"
+#include "core/version.h"
 
 namespace kavelo {
 

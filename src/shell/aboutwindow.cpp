@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "shell/shellpictures.h"
-#include "shell/version.h"
+#include "core/version.h"
 #include "ui_aboutwindow.h"
 #include "widgets/windowsetup.h"
 

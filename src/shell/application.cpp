@@ -19,7 +19,7 @@
 #include "shell/shellpictures.h"
 #include "shell/splashwindow.h"
 #include "shell/swedishbuttons.h"
-#include "shell/version.h"
+#include "core/version.h"
 #include "widgets/qtmessages.h"
 
 namespace kavelo {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "shell/version.h"
+#include "core/version.h"
 
 namespace kavelo {
 

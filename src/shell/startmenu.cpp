@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "shell/shellpictures.h"
-#include "shell/version.h"
+#include "core/version.h"
 #include "ui_startmenu.h"
 #include "widgets/windowsetup.h"
 

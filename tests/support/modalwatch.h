@@ -18,7 +18,7 @@ public:
     /// button to click to close it, or nullptr for Escape.
     explicit ModalWatch(std::function<QAbstractButton*(QWidget*)> look) : look_(std::move(look)) {
         timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { poll(); });
         timer_.start();
     }
     int seen() const { return seen_; }

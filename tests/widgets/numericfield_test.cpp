@@ -361,7 +361,7 @@ private slots:
         Form w(messages);
         w.ok->setDefault(true);
         int clicks = 0;
-        QObject::connect(w.ok, &QPushButton::clicked, [&] { ++clicks; });
+        QObject::connect(w.ok, &QPushButton::clicked, w.ok, [&] { ++clicks; });
         w.fields.add({.field = w.a, .enter = {.to = w.b}});
         QVERIFY(w.show());
         w.a->setFocus();
@@ -519,7 +519,7 @@ private slots:
         QStringList shown;
         QTimer closer;
         closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box && box->isVisible() && QApplication::focusWidget() &&
                 QApplication::focusWidget()->window() == box) {
