@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "boxtools/boxpictures.h"
+#include "boxtools/boxtoollinks.h"
 #include "core/numbertext.h"
 #include "core/tuningorder.h"
 #include "ui_boxwindow.h"
@@ -449,13 +450,7 @@ void BoxWindow::showPicture(int boxType) {
 }
 
 void BoxWindow::refreshLinks() {
-    LinkList* links = ui_->linklist;
-    links->setLinkEnabled(
-        WindowId::Port,
-        !isClosedSelected() && services_.canOpenWindow(portWindowOf(design_.boxType)));
-    for (WindowId window : {WindowId::QCorrection, WindowId::ElementData, WindowId::Suggestion}) {
-        links->setLinkEnabled(window, services_.canOpenWindow(window));
-    }
+    refreshBoxToolLinks(services_, *ui_->linklist);
 }
 
 // --- Elements, isobaric coupling, the tuning suggestion, the links ---
@@ -500,21 +495,18 @@ void BoxWindow::suggestTuning() {
 }
 
 void BoxWindow::followLink(WindowId window) {
-    if (window == WindowId::Port) {
-        window = portWindowOf(design_.boxType);  // the port window of the box type
-    }
-    if (window == WindowId::Box || !services_.canOpenWindow(window)) {
-        return;  // "Låda" is this window
+    if (window == WindowId::Box) {
+        return;  // this window
     }
     if (!fields_->settleFocusedField()) {
         return;
     }
-    host_.recalculate();
-    if ((window == WindowId::Port || window == WindowId::TwoPort) && isClosedSelected()) {
-        return;  // a closed box has no port
+    // Every link but "Låda" recalculates before this window goes ("Basreflexrör"
+    // does so in followBoxToolLink).
+    if (window != WindowId::Port && services_.canOpenWindow(window)) {
+        host_.recalculate();
     }
-    hide();
-    services_.openWindow(window, parentWidget());
+    followBoxToolLink(services_, *this, WindowId::Box, window);
 }
 
 }  // namespace kavelo

@@ -145,12 +145,12 @@ void showModal(QWidget& window, QWidget* opener) {
 
 }  // namespace
 
-void Application::openWindow(WindowId id, QWidget* parent) {
+void Application::openWindow(WindowId id, QWidget* parent, OpenedBy by) {
     const WindowEntry* entry = registry_.find(id);
     if (!entry) {
         return;
     }
-    if (entry->beforeOpen && !entry->beforeOpen(*this, parent)) {
+    if (by == OpenedBy::Command && entry->beforeOpen && !entry->beforeOpen(*this, parent)) {
         return;
     }
     if (entry->lifetime == WindowLifetime::KeptAlive) {

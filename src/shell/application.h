@@ -74,7 +74,7 @@ public:
     void showHelp(QWidget* parent, HelpTopic topic) override;
     void startCalculator(QWidget* parent) override;
     bool canOpenWindow(WindowId id) const override;
-    void openWindow(WindowId id, QWidget* parent) override;
+    void openWindow(WindowId id, QWidget* parent, OpenedBy by = OpenedBy::Command) override;
     QWidget* keptWindow(WindowId id) override;
     std::string configFilePath(const std::string& fileName) const override;
 

@@ -18,6 +18,11 @@ namespace kavelo {
 
 class DesignHost;
 
+/// Who opens a window: a command runs the window's check before opening
+/// (WindowEntry::beforeOpen, for example "Lådförslag"'s Q checks); a
+/// "Gå till..." link of the box tools opens it without.
+enum class OpenedBy { Command, Link };
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -38,8 +43,9 @@ public:
 
     /// Whether a window exists in this version (it is registered).
     virtual bool canOpenWindow(WindowId id) const = 0;
-    /// Opens a registered window modally; nothing when it is not registered.
-    virtual void openWindow(WindowId id, QWidget* parent) = 0;
+    /// Opens a registered window modally; nothing when it is not registered
+    /// or its check refuses (only when opened by a command).
+    virtual void openWindow(WindowId id, QWidget* parent, OpenedBy by = OpenedBy::Command) = 0;
     /// A window that lives for the run, created on first use (so another
     /// window may rely on it before it was ever shown); nullptr when the id
     /// is not registered as kept alive.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 
+#include "boxtools/boxtooltest.h"
 #include "boxtools/boxwindow.h"
 #include "boxtools/registration.h"
 #include "core/canvas.h"
@@ -29,65 +30,6 @@
 using namespace kavelo;
 
 namespace {
-
-/// The main window as far as the box window sees it: a recalculation runs
-/// the engine and publishes the result (the box window shows its computed
-/// texts and colours); the other requests are recorded.
-class BoxHost final : public TestHost {
-public:
-    explicit BoxHost(Design design) : TestHost(std::move(design)) {
-        registerBoxToolWindows(registry());
-        DesignHost& host = designHost();
-        host.setRecalculator([this] { recalculate(); });
-        QObject::connect(&host, &DesignHost::portCommandAvailabilityChanged, &host,
-                         [this](bool available) { portCommand = available; });
-        QObject::connect(&host, &DesignHost::diagramTitleRefreshRequested, &host,
-                         [this] { calls.append(QStringLiteral("title")); });
-        onOpen = [this](WindowId) { windowHiddenWhenOpened = window() && !window()->isVisible(); };
-    }
-
-    BoxWindow* window() { return qobject_cast<BoxWindow*>(keptWindow(WindowId::Box)); }
-
-    void recalculate() {
-        ++recalcs;
-        calls.append(QStringLiteral("recalculate"));
-        DisplayList drawing;
-        BoxFields* fields = designHost().boxFields();
-        last = computeResponse(design(), CurveOptions{}, drawing,
-                               fields ? fields->fieldTexts() : defaultFieldTexts(design()));
-        applyResponse(design(), last);
-        designHost().publishRecalculation(last);
-    }
-
-    ResponseResult last;
-    int recalcs = 0;
-    QStringList calls;
-    std::optional<bool> portCommand;
-    bool windowHiddenWhenOpened = false;
-};
-
-/// An element with Fs 30 Hz and Vas 100 l in a 100 l bass reflex box, so the
-/// recommended tuning is 30 Hz.
-Design sampleDesign() {
-    Design d;
-    applyCreationValues(d);
-    d.elemModel = "Test 30";
-    d.elemFs = 30;
-    d.elemVas = 100;
-    d.elemQts = 0.4f;
-    d.elemQtsFile = 0.4f;
-    d.elemSd = 500;
-    d.elemCount = 1;
-    d.boxType = kBassReflexBox;
-    d.boxVolume = 100;
-    d.boxTuning = 30;
-    d.rearVolume = 60;
-    d.frontVolume = 60;
-    d.frontTuning = 80;
-    d.rearTuning = 30;
-    d.calcDirect = kTrue;
-    return d;
-}
 
 /// The window as the main window sets it up at its creation.
 struct Fixture {
@@ -126,12 +68,6 @@ struct Fixture {
     FakeMessages& messages;
     BoxWindow* window;
 };
-
-void typeAndTab(QLineEdit* field, const QString& text) {
-    typeInto(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    drainEvents();
-}
 
 QColor textColour(const QLineEdit* field) {
     return field->palette().color(QPalette::Active, QPalette::Text);
@@ -956,18 +892,17 @@ private slots:
         QCOMPARE(f.messages.texts(), QStringList());
     }
 
-    // Links: disabled when the target does not exist; otherwise they
-    // recalculate, hide this window and open the target. "Låda" does nothing.
+    // Links: every box tool is there; a link recalculates, hides this window
+    // and opens the target. "Låda" does nothing.
     void links() {
         Fixture f;
-        f.host.openable = {WindowId::Suggestion};
+        f.host.openable = {WindowId::QCorrection, WindowId::ElementData};
         QVERIFY(f.show());
-        QVERIFY(!f.find<QLabel>("gåtillqvärde")->isEnabled());
-        QVERIFY(!f.find<QLabel>("gåtillelementdata")->isEnabled());
-        QVERIFY(!f.find<QLabel>("gåtillbasreflexrör")->isEnabled());
-        QVERIFY(f.find<QLabel>("gåtilllådförslag")->isEnabled());
+        for (const char* link : {"gåtilllåda", "gåtillbasreflexrör", "gåtillqvärde",
+                                 "gåtillelementdata", "gåtilllådförslag"}) {
+            QVERIFY2(f.find<QLabel>(link)->isEnabled(), link);
+        }
 
-        click(f.find<QLabel>("gåtillqvärde"));
         click(f.find<QLabel>("gåtilllåda"));
         QVERIFY(f.window->isVisible());
         QCOMPARE(f.host.recalcs, 0);
@@ -978,7 +913,8 @@ private slots:
         click(f.find<QLabel>("gåtilllådförslag"));
         QCOMPARE(f.design.boxVolume, 77.0f);
         QVERIFY(!f.window->isVisible());
-        QVERIFY(f.host.opened == QList<WindowId>{WindowId::Suggestion});
+        // The target opens once this window's modal loop has ended.
+        QTRY_VERIFY(f.host.opened == QList<WindowId>{WindowId::Suggestion});
         QVERIFY(f.host.windowHiddenWhenOpened);
         QVERIFY(f.host.recalcs >= 1);
     }
@@ -992,7 +928,7 @@ private slots:
         QVERIFY(!f.find<QLabel>("gåtillbasreflexrör")->isEnabled());
         click(f.find<QRadioButton>("boxtypeopt4"));
         click(f.find<QLabel>("gåtillbasreflexrör"));
-        QVERIFY(f.host.opened == QList<WindowId>{WindowId::TwoPort});
+        QTRY_VERIFY(f.host.opened == QList<WindowId>{WindowId::TwoPort});
         QVERIFY(f.host.windowHiddenWhenOpened);
     }
 

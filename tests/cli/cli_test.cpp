@@ -668,6 +668,61 @@ private slots:
         }
     }
 
+    // The box tools' commands: the suggestion window's and the port windows'
+    // results for a box file, as text and as JSON keyed by the labels' names.
+    void suggestionAndPorts() {
+        // Bass reflex, Fs 28,5 Hz, Vas 62 l, Qts 0,35: 62 × 0,35^3,153 / 0,0569
+        // = 39,8 l, 0,42 × 28,5 / 0,35^0,953 = 32,6 Hz.
+        Output o = runCli({"suggest", bassReflex_});
+        QCOMPARE(o.code, 0);
+        QCOMPARE(o.out, std::string("Volym 39,8 Liter\nAvstämning 32,6 Hz\n"));
+        // Bandpass 1 at 0 dB gain: q = 1 / (2 × 0,7) = 0,714, and with fl
+        // 30 Hz: q = 0,633.
+        QJsonObject json = jsonOf(runCli({"suggest", bandpass1_, "--json"}));
+        QCOMPARE(json.value(QStringLiteral("lblvolymbak")).toObject().value(QStringLiteral("text")),
+                 QStringLiteral("19,6"));
+        QCOMPARE(
+            json.value(QStringLiteral("lblavstämhög")).toObject().value(QStringLiteral("text")),
+            QStringLiteral("58,2"));
+        const double front = json.value(QStringLiteral("lblvolymfram"))
+                                 .toObject()
+                                 .value(QStringLiteral("value"))
+                                 .toDouble();
+        QVERIFY(std::abs(front - 62 * 0.2401) < 1e-3);
+        json = jsonOf(
+            runCli({"suggest", bandpass1_, "--fl", "30", "--deviation", "0.00 dB", "--json"}));
+        QCOMPARE(
+            json.value(QStringLiteral("lblavstämhög")).toObject().value(QStringLiteral("text")),
+            QStringLiteral("51,6"));
+        // Qts 0,35 has no bandpass 2 row; 0,35 is also outside 0,18-0,31.
+        o = runCli({"suggest", bandpass2_});
+        QCOMPARE(o.code, 1);
+        QCOMPARE(o.err, std::string("kavelo-cli: För att få lådförslag för bandpasslåda av typ 2 "
+                                    "måste elementets Q-värde vara inom 0.18-0.31.\n"));
+        QCOMPARE(runCli({"suggest", bassReflex_, "--fl", "30", "--gain", "2"}).code, 2);
+        QCOMPARE(runCli({"suggest", bassReflex_, "--deviation", "2 dB"}).code, 2);
+
+        // 23716 × 10² / (40² × 50) − 7,32 = 22,3 cm.
+        o = runCli({"ports", bassReflex_, "--power", "100"});
+        QCOMPARE(o.code, 0);
+        QVERIFY(contains(o.out, "Längd: 22,3 cm\n"));
+        QVERIFY(contains(o.out, " m/s  vid 40 Hz med 100 watt inmatad effekt."));
+        json = jsonOf(runCli({"ports", bandpass2_, "--json"}));
+        const QJsonObject rear = json.value(QStringLiteral("rear")).toObject();
+        QCOMPARE(rear.value(QStringLiteral("lbllängd")).toObject().value(QStringLiteral("text")),
+                 QStringLiteral("64,8"));
+        QVERIFY(rear.value(QStringLiteral("warning"))
+                    .toString()
+                    .startsWith(QStringLiteral("Röret blir för långt")));
+        QCOMPARE(json.value(QStringLiteral("front"))
+                     .toObject()
+                     .value(QStringLiteral("lbllängd"))
+                     .toObject()
+                     .value(QStringLiteral("text")),
+                 QStringLiteral("7,3"));
+        QCOMPARE(runCli({"ports", closed_}).code, 1);
+    }
+
     void responseAsJson() {
         const Output o = runCli({"response", bassReflex_, "--saved", closed_, "--json"});
         QCOMPARE(o.code, 0);

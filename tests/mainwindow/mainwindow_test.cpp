@@ -393,19 +393,24 @@ private slots:
         Session s(dir_->path());
         QVERIFY(s.find<QAction>("cmdbox")->isEnabled());
         QVERIFY(s.find<QAction>("mnuInstallningar")->isEnabled());
-        QVERIFY(!s.find<QAction>("cmdbas")->isEnabled());
-        QVERIFY(!s.find<QAction>("cmdrör")->isEnabled());
-        for (WindowId id : {WindowId::ElementData, WindowId::TwoPort}) {
-            s.host.registry().add({id, [](Services&) -> std::unique_ptr<QWidget> {
-                                       return std::make_unique<QDialog>();
-                                   }});
+        // The element data view lights up once it is registered.
+        const bool viewThere = s.host.registry().contains(WindowId::ElementData);
+        QCOMPARE(s.find<QAction>("cmdbas")->isEnabled(), viewThere);
+        if (!viewThere) {
+            s.host.registry().add(
+                {WindowId::ElementData, [](Services&) -> std::unique_ptr<QWidget> {
+                     return std::make_unique<QDialog>();
+                 }});
         }
         s.main.show();
         QVERIFY(s.find<QAction>("cmdbas")->isEnabled());
         QVERIFY(s.find<QAction>("mnuVisaParametrar")->isEnabled());
-        QVERIFY(!s.find<QAction>("cmdrör")->isEnabled());  // no bass reflex port window
         s.find<QAction>("cmdbas")->trigger();
         QCOMPARE(s.host.opened, QList<WindowId>{WindowId::ElementData});
+        // The bass reflex box's port window.
+        QVERIFY(s.find<QAction>("cmdrör")->isEnabled());
+        s.find<QAction>("mnuBasreflexror")->trigger();
+        QCOMPARE(s.host.opened.last(), WindowId::Port);
 
         s.box.selectBoxType(kBandpass2Box);
         QVERIFY(s.find<QAction>("cmdrör")->isEnabled());

@@ -31,7 +31,12 @@ bool TestHost::canOpenWindow(WindowId id) const {
     return registry_.contains(id) || openable.contains(id);
 }
 
-void TestHost::openWindow(WindowId id, QWidget*) {
+void TestHost::openWindow(WindowId id, QWidget* parent, OpenedBy by) {
+    const WindowEntry* entry = registry_.find(id);
+    if (by == OpenedBy::Command && entry && entry->beforeOpen &&
+        !entry->beforeOpen(*this, parent)) {
+        return;
+    }
     opened.append(id);
     if (onOpen) {
         onOpen(id);

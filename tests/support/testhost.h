@@ -42,8 +42,9 @@ public:
     void showHelp(QWidget* parent, HelpTopic topic) override;
     void startCalculator(QWidget* parent) override;
     bool canOpenWindow(WindowId id) const override;
-    /// Records the id, then runs onOpen (if set).
-    void openWindow(WindowId id, QWidget* parent) override;
+    /// Runs the window's check when opened by a command (as the program
+    /// does), then records the id and runs onOpen (if set).
+    void openWindow(WindowId id, QWidget* parent, OpenedBy by = OpenedBy::Command) override;
     QWidget* keptWindow(WindowId id) override;
     std::string configFilePath(const std::string& fileName) const override;
 
