@@ -10,7 +10,7 @@ namespace kavelo {
 namespace {
 
 constexpr double kPlotHeight = kGraphBottom - kGraphTop;
-constexpr double kLegendY = kGraphBottom + 330;
+constexpr double kLegendY = kGraphBottom + 360;
 constexpr double kTextHeight = 165;  // as the renderer draws text
 constexpr int kModePenWidth = 2;
 
@@ -63,11 +63,13 @@ double modeLineTop(ModeKind kind) {
 
 void drawRoomModes(Canvas& canvas, const std::optional<RoomModeFrequencies>& frequencies) {
     canvas.clear();
+    // A grey grid, so that the modes stand out.
+    canvas.setPen({1, kGrey});
+    drawFrequencyGrid(canvas);
     canvas.setPen({1, kBlack});
     canvas.line(kGraphLeft, kGraphTop, kGraphRight, kGraphTop);
     canvas.line(kGraphLeft, kGraphBottom, kGraphRight, kGraphBottom);
-    drawFrequencyGrid(canvas);
-    canvas.text(kGraphRight, kGraphBottom + 120, "Hz");
+    canvas.text(kGraphRight, kGraphBottom + 300, "Hz");
     drawLegend(canvas);
     if (!frequencies) {
         return;

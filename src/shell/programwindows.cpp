@@ -1,6 +1,7 @@
 #include "shell/programwindows.h"
 
 #include "boxtools/registration.h"
+#include "calculators/registration.h"
 #include "crossover/registration.h"
 #include "mainwindow/registration.h"
 
@@ -11,6 +12,7 @@ void registerProgramWindows(WindowRegistry& registry) {
     registerMainWindows(registry);
     registerBoxToolWindows(registry);
     registerCrossoverWindows(registry);
+    registerCalculatorWindows(registry);
 }
 
 }  // namespace kavelo
