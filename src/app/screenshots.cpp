@@ -210,12 +210,18 @@ int main(int argc, char* argv[]) {
             if (entry.screenshotName.isEmpty()) {
                 continue;
             }
+            const auto shootEntry = [&](QWidget& w) {
+                if (entry.screenshotState) {
+                    entry.screenshotState(w);
+                }
+                shoot(w, entry.screenshotName);
+            };
             if (entry.lifetime == kavelo::WindowLifetime::KeptAlive) {
                 if (QWidget* w = app.keptWindow(entry.id)) {
-                    shoot(*w, entry.screenshotName);
+                    shootEntry(*w);
                 }
             } else if (std::unique_ptr<QWidget> w = entry.create(app)) {
-                shoot(*w, entry.screenshotName);
+                shootEntry(*w);
             }
         }
         if (const kavelo::WindowEntry* crossover =

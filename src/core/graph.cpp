@@ -53,6 +53,10 @@ void drawGrid(Canvas& canvas, std::optional<int> sensitivityDb) {
         canvas.text(kGraphLeft - 400, y - 75, printedInteger(label));
     }
 
+    drawFrequencyGrid(canvas);
+}
+
+void drawFrequencyGrid(Canvas& canvas) {
     std::size_t index = 0;
     for (int f = 20; f <= 200; f += 10) {
         if (f > 100 && f != 200) {

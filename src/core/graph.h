@@ -32,6 +32,9 @@ std::optional<int> axisSensitivity(const Design& d);
 /// Frame, grid lines and axis labels, drawn over what the canvas holds. With
 /// a sensitivity S above 0 the labels read S + 10 … S − 30, else 10 … -30.
 void drawGrid(Canvas& canvas, std::optional<int> sensitivityDb);
+/// The grid's vertical lines (20, 30, … 100 and 200 Hz) with their labels
+/// under the plot; part of drawGrid, and the axis of other frequency pictures.
+void drawFrequencyGrid(Canvas& canvas);
 
 /// The caption above the diagram: "1 st Dynaudio 30W54", "2 par …".
 std::string diagramTitle(const Design& d);

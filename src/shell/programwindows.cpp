@@ -1,6 +1,7 @@
 #include "shell/programwindows.h"
 
 #include "boxtools/registration.h"
+#include "calculators/registration.h"
 #include "construction/registration.h"
 #include "crossover/registration.h"
 #include "mainwindow/registration.h"
@@ -13,6 +14,7 @@ void registerProgramWindows(WindowRegistry& registry) {
     registerBoxToolWindows(registry);
     registerCrossoverWindows(registry);
     registerConstructionWindows(registry);
+    registerCalculatorWindows(registry);
 }
 
 }  // namespace kavelo

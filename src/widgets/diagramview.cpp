@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace kavelo {
 
 namespace {
@@ -68,8 +70,13 @@ int DiagramView::heightForWidth(int width) const {
 void DiagramView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRectF area = diagramArea();
-    // The margins the kept aspect ratio leaves take the window's colour.
-    const QRegion margins = QRegion(rect()).subtracted(QRegion(area.toAlignedRect()));
+    // The margins the kept aspect ratio leaves take the window's colour, the
+    // pixels the diagram only partly covers included (so none is left unpainted).
+    const int left = static_cast<int>(std::ceil(area.left()));
+    const int top = static_cast<int>(std::ceil(area.top()));
+    const QRect inner(left, top, static_cast<int>(std::floor(area.right())) - left,
+                      static_cast<int>(std::floor(area.bottom())) - top);
+    const QRegion margins = QRegion(rect()).subtracted(QRegion(inner));
     for (const QRect& r : margins) {
         painter.fillRect(r, palette().window());
     }

@@ -47,6 +47,9 @@ struct WindowEntry {
     /// Runs before each opening; the window does not open when it returns
     /// false (it has told the user why). None: always opens.
     std::function<bool(Services&, QWidget* parent)> beforeOpen = {};
+    /// Puts the window into the state its screenshot shows (a result
+    /// computed from the window's own first values); none: as it opens.
+    std::function<void(QWidget&)> screenshotState = {};
 };
 
 /// The create function of a window whose constructor takes the services.
