@@ -2,6 +2,7 @@
 
 #include "boxtools/registration.h"
 #include "crossover/registration.h"
+#include "files/registration.h"
 #include "mainwindow/registration.h"
 
 namespace kavelo {
@@ -11,6 +12,7 @@ void registerProgramWindows(WindowRegistry& registry) {
     registerMainWindows(registry);
     registerBoxToolWindows(registry);
     registerCrossoverWindows(registry);
+    registerFileWindows(registry);
 }
 
 }  // namespace kavelo
