@@ -44,6 +44,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     services_.keptWindow(WindowId::Box);
     ui_->setupUi(this);
     host_.setRecalculator([this] { recalculate(); });
+    host_.setDesignFiles(this);
     connect(&host_, &DesignHost::portCommandAvailabilityChanged, this,
             &MainWindow::setPortCommandAvailable);
     connect(&host_, &DesignHost::diagramTitleRefreshRequested, this,
@@ -125,6 +126,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     host_.setRecalculator(nullptr);
+    if (host_.designFiles() == this) {
+        host_.setDesignFiles(nullptr);
+    }
 }
 
 BoxFields* MainWindow::box() const {
@@ -140,8 +144,6 @@ void MainWindow::connectCommands() {
     windowCommands_ = {
         {ui_->cmdöppna, WindowId::BoxFileOpen},
         {ui_->mnuHamtaLada, WindowId::BoxFileOpen},
-        {ui_->cmdspara, WindowId::BoxFileSave},
-        {ui_->mnuSparaLada, WindowId::BoxFileSave},
         {ui_->mnuSparaLadaSom, WindowId::BoxFileSave},
         {ui_->cmdskrivut, WindowId::Print},
         {ui_->cmdsök, WindowId::ElementEditor},
@@ -159,6 +161,10 @@ void MainWindow::connectCommands() {
     };
     for (const auto& [action, window] : windowCommands_) {
         on(action, [this, window = window] { services_.openWindow(window, this); });
+    }
+    // "Spara låda" writes straight to the design's file when it has one.
+    for (QAction* action : {ui_->cmdspara, ui_->mnuSparaLada}) {
+        on(action, [this] { saveBox(); });
     }
     // The port command opens the port window of the box type.
     for (QAction* action : {ui_->cmdrör, ui_->mnuBasreflexror}) {
@@ -190,6 +196,9 @@ void MainWindow::connectCommands() {
 void MainWindow::updateCommands() {
     for (const auto& [action, window] : windowCommands_) {
         action->setEnabled(services_.canOpenWindow(window));
+    }
+    for (QAction* action : {ui_->cmdspara, ui_->mnuSparaLada}) {
+        action->setEnabled(services_.canOpenWindow(WindowId::BoxFileSave));
     }
     setPortCommandAvailable(portCommandAvailable_);
 }
@@ -244,6 +253,39 @@ bool MainWindow::openBoxFile(const QString& path) {
     showLoadedDesign(read.value.typeListIndex);
     setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(path).fileName());
     return true;
+}
+
+bool MainWindow::saveBoxFile(const QString& path) {
+    const std::string file = QDir::toNativeSeparators(path).toStdString();
+    const SaveResult saved = writeBoxFile(design_, file);
+    if (saved.refusal) {
+        messages_.warn(this, qs(*saved.refusal), programTitle());
+        return false;
+    }
+    if (saved.error) {
+        messages_.warn(this, QStringLiteral("Ett fel uppstod.\r\n") + qs(saved.error->bracketed()),
+                       programTitle());
+        return false;
+    }
+    design_.boxFilePath = file;
+    setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(path).fileName());
+    return true;
+}
+
+void MainWindow::saveBox() {
+    if (design_.boxFilePath.empty()) {
+        services_.openWindow(WindowId::BoxFileSave, this);
+    } else {
+        saveBoxFile(qs(design_.boxFilePath));
+    }
+}
+
+QString MainWindow::summaryText() const {
+    if (lastResult_.summary) {
+        return qs(lastResult_.summary->text);
+    }
+    QString shown = ui_->lab->text();
+    return shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void MainWindow::recalculate() {
@@ -336,7 +378,12 @@ bool MainWindow::openElementFile(const QString& path) {
         return false;
     }
     design_.elemFilePath = file;
-    const ElementApplied applied = applyElementToDesign(design_, read.value);
+    loadElement(read.value);
+    return true;
+}
+
+void MainWindow::loadElement(const ElementRecord& record) {
+    const ElementApplied applied = applyElementToDesign(design_, record);
     shownModel_ = design_.elemModel;
     DiagramCaptions captions = ui_->graph->captions();
     captions.title = qs(applied.diagramTitle);
@@ -344,7 +391,6 @@ bool MainWindow::openElementFile(const QString& path) {
     ui_->showAcheck->setChecked(applied.showCurrent);
     ui_->showBcheck->setChecked(false);
     recalculate();
-    return true;
 }
 
 void MainWindow::saveCurrentCurve() {

@@ -17,6 +17,7 @@
 #include "core/designstate.h"
 #include "core/response.h"
 #include "mainwindow/clicktotune.h"
+#include "widgets/designhost.h"
 #include "widgets/windowid.h"
 
 class QAction;
@@ -29,11 +30,10 @@ class MainWindow;
 namespace kavelo {
 
 class BoxFields;
-class DesignHost;
 class Messages;
 class Services;
 
-class MainWindow final : public QMainWindow {
+class MainWindow final : public QMainWindow, public DesignFiles {
     Q_OBJECT
 public:
     /// Creates the window: the creation values, then the settings file (or
@@ -48,7 +48,7 @@ public:
     void recalculate();
 
     /// Puts an element file first in the recent-element list.
-    void addRecentElement(const QString& path);
+    void addRecentElement(const QString& path) override;
     /// The title: "Kavelo - " + the box file's path, or "Kavelo - Namnlös..".
     void setTitle();
     /// Opens entry k (0-3) of the recent-element list.
@@ -60,7 +60,19 @@ public:
     /// kind or a failed read shows its message and leaves the design, its
     /// file and the title as they were. Otherwise the design, the box window
     /// and the diagram show the file, and the title names it.
-    bool openBoxFile(const QString& path);
+    bool openBoxFile(const QString& path) override;
+    /// Writes the design to a box file ("Spara låda"): on success the design
+    /// keeps the path and the title names the file; a file that cannot be
+    /// written shows its message and leaves the design, its path and the
+    /// title as they were.
+    bool saveBoxFile(const QString& path) override;
+    /// "Spara låda": straight to the design's own file when it has one,
+    /// otherwise the box file window in save mode.
+    void saveBox();
+    /// Puts an element into the design and shows it: the caption, "Aktuell"
+    /// when the box has a volume and a tuning, "Sparad" cleared, the curve.
+    void loadElement(const ElementRecord& record) override;
+    QString summaryText() const override;
     /// Saves the curve: copies the design into the saved-curve snapshot.
     void saveCurrentCurve();
     /// Writes the settings file and hides the window ("Huvudmeny").

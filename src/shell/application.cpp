@@ -62,6 +62,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     startMenu_ = std::make_unique<StartMenu>();
     connect(startMenu_.get(), &StartMenu::commandClicked, this, &Application::onCommand);
     connect(startMenu_.get(), &StartMenu::quitRequested, this, &Application::quit);
+    connect(&designHost_, &DesignHost::elementLoaded, this, &Application::setActiveElement);
     registerWindows(
         [this](WindowRegistry& registry) { registerShellWindows(registry, options_.random); });
 }

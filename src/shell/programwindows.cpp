@@ -4,6 +4,7 @@
 #include "calculators/registration.h"
 #include "construction/registration.h"
 #include "crossover/registration.h"
+#include "files/registration.h"
 #include "mainwindow/registration.h"
 
 namespace kavelo {
@@ -15,6 +16,7 @@ void registerProgramWindows(WindowRegistry& registry) {
     registerCrossoverWindows(registry);
     registerConstructionWindows(registry);
     registerCalculatorWindows(registry);
+    registerFileWindows(registry);
 }
 
 }  // namespace kavelo

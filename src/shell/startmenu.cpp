@@ -87,11 +87,6 @@ StartMenu::StartMenu(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
         connect(button, &QAbstractButton::clicked, this,
                 [this, command] { emit commandClicked(command); });
     }
-    // "Sök element" and its two labels stay hidden: no command shows them.
-    ui_->Command12->hide();
-    ui_->Command12Title->hide();
-    ui_->Command12Text->hide();
-
     connect(ui_->Command8, &QPushButton::clicked, this, &QWidget::close);
 
     // Step 2: "Beräkningar" in front.

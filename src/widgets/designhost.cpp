@@ -22,6 +22,15 @@ void DesignHost::setPortCommandAvailable(bool available) {
     emit portCommandAvailabilityChanged(available);
 }
 
+void DesignHost::announceElementLoaded(const QString& model, const QString& elementDataTitle) {
+    emit elementLoaded(model);
+    emit elementDataTitleChanged(elementDataTitle);
+}
+
+void DesignHost::announceElementDataTitle(const QString& title) {
+    emit elementDataTitleChanged(title);
+}
+
 void DesignHost::refreshDiagramTitle() {
     emit diagramTitleRefreshRequested();
 }

@@ -10,8 +10,11 @@
 // - the box fields: the box window's type and count selection and its field
 //   texts, which the main window reads and sets when it loads a design.
 // - the port command and the diagram title, which the box window changes.
+// - the design's files: the box file window and the element windows open and
+//   save through the main window, which shows what they loaded.
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -37,6 +40,29 @@ public:
     virtual bool hasCountSelection() const = 0;
 };
 
+struct ElementRecord;
+
+/// What the file windows ask of the main window, installed by it.
+class DesignFiles {
+public:
+    virtual ~DesignFiles() = default;
+    /// Opens a box file ("Hämta låda"): a missing file, a file of another kind
+    /// or a failed read shows its message and changes nothing; otherwise the
+    /// windows show the design and the title names the file.
+    virtual bool openBoxFile(const QString& path) = 0;
+    /// Saves the design as a box file at `path`: on success the design's file
+    /// and the title follow it; a failure shows its message and changes
+    /// nothing.
+    virtual bool saveBoxFile(const QString& path) = 0;
+    /// Puts an element into the design and shows it (caption, "Aktuell",
+    /// the curve).
+    virtual void loadElement(const ElementRecord& record) = 0;
+    /// Puts an element file first in the recent-element list.
+    virtual void addRecentElement(const QString& path) = 0;
+    /// The text of the summary line under the diagram (lines joined by CR LF).
+    virtual QString summaryText() const = 0;
+};
+
 class DesignHost final : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +80,16 @@ public:
     BoxFields* boxFields() const { return boxFields_; }
     void setBoxFields(BoxFields* fields) { boxFields_ = fields; }
 
+    /// The main window's file operations, while it exists (nullptr otherwise).
+    DesignFiles* designFiles() const { return designFiles_; }
+    void setDesignFiles(DesignFiles* files) { designFiles_ = files; }
+
+    /// An element was made the active one (loaded into the design): the start
+    /// menu shows its model, the element data window takes its title.
+    void announceElementLoaded(const QString& model, const QString& elementDataTitle);
+    /// The element data window's title changes ("Elementdata" after "&Nytt").
+    void announceElementDataTitle(const QString& title);
+
     /// The port command ("Basreflexrör..." and the "Rörparametrar" tool
     /// button): enabled and shown, or disabled and hidden (closed box).
     void setPortCommandAvailable(bool available);
@@ -66,10 +102,13 @@ signals:
     void recalculated(const kavelo::ResponseResult& result);
     void portCommandAvailabilityChanged(bool available);
     void diagramTitleRefreshRequested();
+    void elementLoaded(const QString& model);
+    void elementDataTitleChanged(const QString& title);
 
 private:
     std::function<void()> recalculator_;
     BoxFields* boxFields_ = nullptr;
+    DesignFiles* designFiles_ = nullptr;
 };
 
 }  // namespace kavelo

@@ -203,10 +203,10 @@ private slots:
         menu.selectTab(1);
         QCOMPARE(child<QLabel>(menu, "Label6")->text(), QStringLiteral("Aktivt element:"));
         QCOMPARE(child<QLabel>(menu, "lblaktivbas")->text(), QStringLiteral("(inget)"));
-        // "Sök element" and its labels are hidden.
-        QVERIFY(!child(menu, "Command12")->isVisible());
-        QVERIFY(!child(menu, "Command12Title")->isVisible());
-        QVERIFY(!child(menu, "Command12Text")->isVisible());
+        // "Sök element" and its labels are shown: the picker is reached from here.
+        QVERIFY(child(menu, "Command12")->isVisible());
+        QCOMPARE(child<QLabel>(menu, "Command12Title")->text(), QStringLiteral("Sök element"));
+        QVERIFY(child(menu, "Command12Text")->isVisible());
         run.app->setActiveElement(QStringLiteral("Seas P17RCY"));
         QCOMPARE(child<QLabel>(menu, "lblaktivbas")->text(), QStringLiteral("Seas P17RCY"));
         QCOMPARE(child<QAbstractButton>(menu, "Command7")->text(), QStringLiteral("Hjälp"));

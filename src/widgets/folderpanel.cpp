@@ -1,0 +1,289 @@
+#include "widgets/folderpanel.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <system_error>
+
+#include "core/errors.h"
+#include "widgets/messages.h"
+
+namespace kavelo {
+
+namespace {
+
+/// File systems of the kernel and the system, which hold no user's files.
+bool isPseudoFileSystem(const QByteArray& type) {
+    static const std::set<QByteArray> pseudo = {
+        "autofs",     "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",
+        "debugfs",    "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",
+        "mqueue",     "nsfs",        "proc",     "pstore",   "ramfs",   "rpc_pipefs",
+        "securityfs", "sysfs",       "tracefs",  "squashfs", "overlay", "tmpfs"};
+    return pseudo.count(type) > 0;
+}
+
+/// Sorts names as the platform's collation orders them.
+void sortNames(QStringList& names) {
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names) {
+        keyed.emplace_back(collator.sortKey(name), std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    names.clear();
+    for (auto& [key, name] : keyed) {
+        names.append(std::move(name));
+    }
+}
+
+/// Why a folder cannot be listed: the system's error, or nothing.
+std::optional<Error> folderError(const QString& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(std::filesystem::path(folder.toStdU16String()), ec);
+    if (ec) {
+        return errorFromErrno(ec.value());
+    }
+    return std::nullopt;
+}
+
+QString cleanFolder(const QString& folder) {
+    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+}
+
+QString errorText(const Error& error) {
+    return QStringLiteral("Ett fel uppstod.\r\n") + QString::fromStdString(error.bracketed());
+}
+
+}  // namespace
+
+QString joinPath(const QString& folder, const QString& name) {
+    const QString sep = QDir::separator();
+    if (folder.endsWith(sep) || folder.endsWith(QLatin1Char('/'))) {
+        return QDir::toNativeSeparators(folder + name);
+    }
+    return QDir::toNativeSeparators(folder + sep + name);
+}
+
+QString startFolder(const QString& configFolder) {
+    const QString program = cleanFolder(QCoreApplication::applicationDirPath());
+    if (!configFolder.isEmpty() && cleanFolder(configFolder) == program) {
+        return program;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return cleanFolder(documents);
+    }
+    return cleanFolder(QDir::homePath());
+}
+
+QStringList filesMatching(const QString& folder, const QString& pattern) {
+    QDir dir(folder);
+    // Name filters without QDir::CaseSensitive: "TEST.BOX" is a box file too.
+    QStringList names =
+        dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    sortNames(names);
+    return names;
+}
+
+FolderPanel::FolderPanel(QComboBox* drives, QListWidget* folders, QListWidget* files,
+                         Messages& messages, QString pattern, const QString& folder)
+    : QObject(files),
+      drives_(drives),
+      folders_(folders),
+      files_(files),
+      messages_(messages),
+      pattern_(std::move(pattern)) {
+    fillDrives();
+    if (!setFolder(folder)) {
+        setFolder(QDir::homePath());
+    }
+    connect(drives_, &QComboBox::activated, this, &FolderPanel::chooseDrive);
+    connect(folders_, &QListWidget::itemActivated, this, &FolderPanel::openFolderItem);
+    connect(files_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < names_.size()) {
+            emit fileChosen(names_[row]);
+        }
+    });
+    connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // A click on the file that was already current chooses it again (a
+        // click on another one has chosen it through the current row).
+        if (files_->row(item) == rowBeforePress_) {
+            emit fileChosen(item->text());
+        }
+    });
+    connect(files_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
+    files_->installEventFilter(this);
+    files_->viewport()->installEventFilter(this);
+    files_->setUniformItemSizes(true);
+    folders_->setUniformItemSizes(true);
+}
+
+void FolderPanel::fillDrives() {
+    QStringList roots{QDir::rootPath()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady() || isPseudoFileSystem(volume.fileSystemType())) {
+            continue;
+        }
+        const QString root = volume.rootPath();
+        if (!roots.contains(root) && QFileInfo(root).isDir()) {
+            roots.append(root);
+        }
+    }
+    const QString home = QDir::homePath();
+    if (!roots.contains(home)) {
+        roots.append(home);
+    }
+    QSignalBlocker block(drives_);
+    drives_->clear();
+    for (const QString& root : roots) {
+        drives_->addItem(QDir::toNativeSeparators(root), QDir::toNativeSeparators(root));
+    }
+}
+
+void FolderPanel::showDriveOf(const QString& folder) {
+    // The longest drive path that holds the folder.
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < drives_->count(); ++i) {
+        const QString root = drives_->itemData(i).toString();
+        const bool holds = folder == root || root.endsWith(QDir::separator())
+                               ? folder.startsWith(root)
+                               : folder.startsWith(root + QDir::separator());
+        if ((holds || folder == root) && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    QSignalBlocker block(drives_);
+    drives_->setCurrentIndex(best);
+    driveIndex_ = best;
+}
+
+void FolderPanel::chooseDrive(int index) {
+    if (index == driveIndex_) {
+        return;
+    }
+    const QString root = drives_->itemData(index).toString();
+    if (folderError(root)) {
+        QString name = drives_->itemText(index).toUpper();
+        if (!name.endsWith(QDir::separator())) {
+            name += QDir::separator();
+        }
+        messages_.warn(drives_->window(), QStringLiteral("Det går inte att komma åt ") + name +
+                                              QStringLiteral(".\n\nEnheten är inte klar."));
+        QSignalBlocker block(drives_);
+        drives_->setCurrentIndex(driveIndex_);
+        return;
+    }
+    setFolder(root);
+}
+
+void FolderPanel::openFolderItem(QListWidgetItem* item) {
+    if (!item) {
+        return;
+    }
+    const QString target = item->text() == QStringLiteral("..")
+                               ? QFileInfo(folder_).dir().absolutePath()
+                               : joinPath(folder_, item->text());
+    if (const auto error = folderError(target)) {
+        messages_.warn(folders_->window(), errorText(*error), programTitle());
+        return;
+    }
+    setFolder(target);
+}
+
+bool FolderPanel::setFolder(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || folderError(folder)) {
+        return false;
+    }
+    folder_ = cleanFolder(folder);
+    showDriveOf(folder_);
+    refresh();
+    emit folderChanged(folder_);
+    return true;
+}
+
+void FolderPanel::refresh() {
+    QDir dir(folder_);
+    QStringList subfolders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    sortNames(subfolders);
+    if (!dir.isRoot()) {
+        subfolders.prepend(QStringLiteral(".."));
+    }
+    {
+        QSignalBlocker block(folders_);
+        folders_->clear();
+        folders_->addItems(subfolders);
+    }
+    names_ = filesMatching(folder_, pattern_);
+    QSignalBlocker block(files_);
+    files_->clear();
+    files_->addItems(names_);
+    rowBeforePress_ = -1;
+}
+
+QString FolderPanel::selectedFile() const {
+    const QListWidgetItem* item = files_->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void FolderPanel::deleteSelectedFile() {
+    const QString name = selectedFile();
+    if (name.isEmpty()) {
+        return;
+    }
+    if (!messages_.ask(files_->window(),
+                       QStringLiteral("Detta kommer att radera filen ''") + name +
+                           QStringLiteral("''\n\nVill du göra detta?"),
+                       QStringLiteral("Radera"), MessageIcon::Question)) {
+        return;
+    }
+    const QString path = pathOf(name);
+    // The desktop's trash where there is one for this file; otherwise, or
+    // when the trash refuses it, the file is deleted.
+    if (!QFile::moveToTrash(path)) {
+        std::error_code ec;
+        const std::filesystem::path file(path.toStdU16String());
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            ec = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+        } else {
+            std::filesystem::remove(file, ec);
+        }
+        if (ec) {
+            messages_.warn(files_->window(), errorText(errorFromErrno(ec.value())), programTitle());
+        }
+    }
+    refresh();
+}
+
+bool FolderPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == files_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        rowBeforePress_ = files_->currentRow();
+    } else if (watched == files_ && deleteAllowed_ && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        deleteSelectedFile();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kavelo
