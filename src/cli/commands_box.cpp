@@ -48,16 +48,6 @@ Json curveJson(const std::vector<CurvePoint>& points) {
     return array;
 }
 
-/// Throws when a file was not saved: the refusal's message, or the error.
-void requireSaved(const SaveResult& saved, const std::string& target) {
-    if (saved.refusal) {
-        throw failure(*saved.refusal);
-    }
-    if (saved.error) {
-        throw failure("Ett fel uppstod då " + target + " skrevs. " + saved.error->bracketed());
-    }
-}
-
 /// A port length held as a number or as the text a field showed.
 Number portLengthNumber(const NumberOrText& length) {
     return length.isNumber() ? Number(length.numberValue()) : Number(length.toNumber());

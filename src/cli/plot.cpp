@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/command.h"
 #include "core/textfile.h"
 
 namespace kavelo::cli {
@@ -57,6 +58,15 @@ SaveResult writePlot(const std::string& path, PlotFormat format, const DisplayLi
     }
     return writeFileBytes(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void requireSaved(const SaveResult& saved, const std::string& target) {
+    if (saved.refusal) {
+        throw failure(*saved.refusal);
+    }
+    if (saved.error) {
+        throw failure("Ett fel uppstod då " + target + " skrevs. " + saved.error->bracketed());
+    }
 }
 
 }  // namespace kavelo::cli

@@ -26,4 +26,8 @@ std::optional<PlotFormat> plotFormatFor(const std::string& path);
 SaveResult writePlot(const std::string& path, PlotFormat format, const DisplayList& list,
                      const DiagramCaptions& captions, QSize size);
 
+/// Throws a failure when a file was not saved: the refusal's message, or
+/// the error.
+void requireSaved(const SaveResult& saved, const std::string& target);
+
 }  // namespace kavelo::cli

@@ -1,0 +1,128 @@
+#include "files/printpagepainter.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+#include "widgets/diagramrenderer.h"
+
+namespace kavelo {
+
+namespace {
+
+// Layout in twips.
+constexpr double kMargin = 1134;        // 2 cm
+constexpr int kTextSize = 195;          // 9.75 points
+constexpr double kLineHeight = 270;     // 13.5 points
+constexpr double kDiagramShare = 0.75;  // of the width inside the margins
+constexpr double kGapBelowDiagram = 500;
+constexpr double kGapBetweenBlocks = 200;
+constexpr double kLabelWidth = 1900;  // caption column of a block
+
+const QColor kCurrentColour(192, 0, 0);
+const QColor kSavedColour(0, 0, 192);
+
+QFont pageFont(bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kTextSize);
+    font.setBold(bold);
+    // Any letter spacing turns ligatures off, so that "fl" in "Basreflex"
+    // stays two letters a PDF reader finds and copies.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);  // one twip
+    return font;
+}
+
+/// Draws one column from `top`; returns the y below it.
+double paintColumn(QPainter& p, const PrintColumn& column, const QColor& colour, double left,
+                   double width, double top) {
+    double y = top;
+    p.setFont(pageFont(true));
+    p.setPen(colour);
+    p.drawText(QRectF(left, y, width, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromStdString(column.heading));
+    y += kLineHeight * 1.3;
+    p.setPen(Qt::black);
+    const auto rows = [&](const std::vector<PrintRow>& list) {
+        for (const PrintRow& row : list) {
+            p.setFont(pageFont(false));
+            p.drawText(QRectF(left, y, kLabelWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromStdString(row.label));
+            p.drawText(QRectF(left + kLabelWidth, y, width - kLabelWidth, kLineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(row.value));
+            y += kLineHeight;
+        }
+    };
+    rows(column.general);
+    y += kGapBetweenBlocks;
+    rows(column.box);
+    return y;
+}
+
+}  // namespace
+
+void paintPrintPage(QPainter& painter, const QRectF& target, QSizeF paper,
+                    const DisplayList& diagram, const PrintPageContent& content) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / paper.width(), target.height() / paper.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
+
+    const double inner = paper.width() - 2 * kMargin;
+    const double diagramWidth = inner * kDiagramShare;
+    const QRectF diagramArea(kMargin, kMargin, diagramWidth,
+                             diagramWidth * kCanvasHeight / kCanvasWidth);
+    renderDiagram(painter, diagram, diagramArea);
+
+    const double columnsTop = diagramArea.bottom() + kGapBelowDiagram;
+    const double columnWidth = inner / 2;
+    double bottom = columnsTop;
+    if (content.current) {
+        bottom = std::max(bottom, paintColumn(painter, *content.current, kCurrentColour, kMargin,
+                                              columnWidth, columnsTop));
+    }
+    if (content.saved) {
+        bottom = std::max(bottom, paintColumn(painter, *content.saved, kSavedColour,
+                                              kMargin + columnWidth, columnWidth, columnsTop));
+    }
+    if (!content.freeText.empty()) {
+        painter.setFont(pageFont(false));
+        painter.setPen(Qt::black);
+        const QRectF textArea(kMargin, bottom + kGapBelowDiagram, inner,
+                              paper.height() - kMargin - bottom - kGapBelowDiagram);
+        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromStdString(content.freeText));
+    }
+    painter.restore();
+}
+
+QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& content) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Kavelo"));
+        pdf.setTitle(QStringLiteral("Kavelo"));
+        pdf.setResolution(1200);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            return {};
+        }
+        paintPrintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), kA4Twips, diagram,
+                       content);
+        painter.end();
+    }
+    return bytes;
+}
+
+}  // namespace kavelo
