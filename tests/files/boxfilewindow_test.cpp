@@ -266,7 +266,7 @@ private slots:
     }
 
     void failedWriteKeepsTheDesignsFile() {
-        // A folder in the place of the file: the write fails, whoever runs it.
+        // A folder in the place of the file: the save refuses it, whoever runs it.
         Session s;
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("andra.box")));
@@ -276,7 +276,9 @@ private slots:
         save.show();
         QVERIFY(QTest::qWaitForWindowActive(&save));
         Session::enter(save, QStringLiteral("andra"));
-        QVERIFY(s.host.messages().last().text.startsWith(QStringLiteral("Ett fel uppstod.\r\n[")));
+        QCOMPARE(s.host.messages().last().text,
+                 QDir::toNativeSeparators(dir.filePath(QStringLiteral("andra.box"))) +
+                     QStringLiteral(" är ingen vanlig fil och skrivs inte över."));
         QCOMPARE(s.host.messages().last().title, QStringLiteral("Kavelo"));
         QVERIFY(save.isVisible());
         QCOMPARE(QString::fromStdString(s.host.design().boxFilePath),
