@@ -276,7 +276,9 @@ void FolderPanel::deleteSelectedFile() {
 }
 
 bool FolderPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == files_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The type is tested first: while the list is being destroyed it still
+    // sends events here, and asking it for its viewport then is undefined.
+    if (event->type() == QEvent::MouseButtonPress && watched == files_->viewport()) {
         rowBeforePress_ = files_->currentRow();
     } else if (watched == files_ && deleteAllowed_ && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
