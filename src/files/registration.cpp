@@ -1,6 +1,8 @@
 #include "files/registration.h"
 
 #include "files/boxfilewindow.h"
+#include "files/elementeditorwindow.h"
+#include "files/elementpickerwindow.h"
 #include "widgets/windowregistry.h"
 
 namespace kavelo {
@@ -19,6 +21,10 @@ void registerFileWindows(WindowRegistry& registry) {
                   WindowLifetime::KeptAlive, QStringLiteral("boxfile")});
     registry.add({WindowId::BoxFileOpen, makeBoxFileWindow<BoxFileWindow::Mode::Open>,
                   WindowLifetime::KeptAlive, QStringLiteral("boxfileopen")});
+    registry.add({WindowId::ElementEditor, makeWindow<ElementEditorWindow>,
+                  WindowLifetime::PerOpening, QStringLiteral("elementeditor")});
+    registry.add({WindowId::ElementPicker, makeWindow<ElementPickerWindow>,
+                  WindowLifetime::PerOpening, QStringLiteral("elementpicker")});
 }
 
 }  // namespace kavelo

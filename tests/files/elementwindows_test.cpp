@@ -1,0 +1,412 @@
+// The element editor and the element picker, driven as a person would in
+// temporary folders: type the datasheet values, save, pick files in the
+// lists, load the element into the design. The main window of the test host
+// receives the element, as in the program.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "boxtools/registration.h"
+#include "core/numbertext.h"
+#include "files/elementeditorwindow.h"
+#include "files/elementfile.h"
+#include "files/elementpickerwindow.h"
+#include "files/registration.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/registration.h"
+#include "support/testhost.h"
+#include "widgets/designhost.h"
+#include "widgets/folderpanel.h"
+
+using namespace kavelo;
+
+namespace {
+
+/// The element of the format's example: Bas 200, 28.5 Hz, 62 l, Qts 0.35,
+/// Qms 2.9, Qes 0.4, Re 5.6, Qms & Qes in use.
+ElementRecord bas200() {
+    const auto read = readElementFile(KAVELO_TEST_DATA "/element-bas200.elm");
+    if (!read.ok()) {
+        qFatal("cannot read the test element");
+    }
+    return read.value;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    f.write(bytes);
+}
+
+/// The program's element windows over a folder of element files.
+struct Session {
+    Session() {
+        host.useConfigFolder(config.path());
+        registerMainWindows(host.registry());
+        registerBoxToolWindows(host.registry());
+        registerFileWindows(host.registry());
+        QObject::connect(&host.designHost(), &DesignHost::elementLoaded, &host.designHost(),
+                         [this](const QString& model) { activeElement = model; });
+    }
+
+    /// The element editor over the session's folder.
+    ElementEditorWindow& editor() {
+        return open<ElementEditorWindow>(WindowId::ElementEditor, dir.path());
+    }
+    template <typename Window>
+    Window& open(WindowId id, const QString& folder = {}) {
+        window = host.create(id);
+        auto* w = qobject_cast<Window*>(window.get());
+        if (!w) {
+            qFatal("wrong window");
+        }
+        if (!folder.isEmpty()) {
+            w->folderPanel().setFolder(folder);
+        }
+        w->show();
+        if (!QTest::qWaitForWindowActive(w)) {
+            qFatal("window not active");
+        }
+        return *w;
+    }
+    template <typename T>
+    T* find(const char* name) {
+        T* child = window->findChild<T*>(QString::fromUtf8(name));
+        if (!child) {
+            qFatal("no child %s", name);
+        }
+        return child;
+    }
+    QString text(const char* name) { return find<QLabel>(name)->text(); }
+    /// Types into a field and presses Enter.
+    void type(const char* name, const QString& text) {
+        QLineEdit* field = find<QLineEdit>(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void click(const char* name) {
+        QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void clickFile(const char* list, const QString& name) {
+        QListWidget* l = find<QListWidget>(list);
+        const auto items = l->findItems(name, Qt::MatchExactly);
+        if (items.isEmpty()) {
+            qFatal("no file %s", qPrintable(name));
+        }
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(items[0]).center());
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir dir;  // the element folder
+    TestHost host;
+    std::unique_ptr<QWidget> window;
+    QString activeElement;
+};
+
+}  // namespace
+
+class ElementWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        setDecimalSeparator(',');
+    }
+
+    void typedDatasheetShowsItsFigures() {
+        Session s;
+        s.editor();
+        QCOMPARE(s.find<QCheckBox>("chkOviktiga")->text(), QStringLiteral("Använd Qms && Qes"));
+        QVERIFY(!s.find<QLineEdit>("qmstext")->isEnabled());
+        s.type("qvaltext", QStringLiteral("0,35"));
+        // Without Qms & Qes, Enter in Qts goes on to Re.
+        QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("coilrestext"));
+        QTest::mouseClick(s.find<QCheckBox>("chkOviktiga"), Qt::LeftButton);
+        QVERIFY(s.find<QLineEdit>("qmstext")->isEnabled());
+        s.type("resfreqtext", QStringLiteral("28,5"));
+        s.type("eqvoltext", QStringLiteral("62"));
+        s.type("qvaltext", QStringLiteral("0,35"));
+        QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("qmstext"));
+        s.type("qmstext", QStringLiteral("2,9"));
+        s.type("qestext", QStringLiteral("0,4"));
+        QCOMPARE(s.text("nyqts"), QStringLiteral(",35"));
+        QCOMPARE(s.text("lblno"), QStringLiteral("0,35"));
+        QCOMPARE(s.text("dbmw"), QStringLiteral("87,4"));
+        QVERIFY(!s.find<QLabel>("lblkontroll")->isVisible());
+
+        // A Qts that does not match Qms and Qes: one dark-red line, nothing refused.
+        s.type("qvaltext", QStringLiteral("0,38"));
+        QCOMPARE(s.text("lblkontroll"),
+                 QStringLiteral("Qts stämmer inte med Qms och Qes: 0,38 mot 0,35."));
+        QVERIFY(s.find<QLabel>("lblkontroll")->isVisible());
+        QCOMPARE(s.host.messages().count(), 0);
+
+        s.type("qestext", QStringLiteral("0"));
+        QCOMPARE(s.text("lblno"), QStringLiteral("---"));
+        QCOMPARE(s.text("dbmw"), QStringLiteral("---"));
+        s.type("qvaltext", QStringLiteral("0,03"));
+        QCOMPARE(s.host.messages().last().text, QStringLiteral("0,03 är ett orimligt värde!"));
+    }
+
+    void saveListOpenRoundTrip() {
+        Session s;
+        auto& editor = s.editor();
+        s.type("modeltext", QStringLiteral("Bas 200, ny"));
+        s.type("txttum", QStringLiteral("8"));
+        s.type("txtsd", QStringLiteral("220"));
+        s.type("resfreqtext", QStringLiteral("28,5"));
+        s.type("eqvoltext", QStringLiteral("62"));
+        s.type("qvaltext", QStringLiteral("0,35"));
+        s.type("coilrestext", QStringLiteral("5,6"));
+        s.host.messages().answerPrompt(QStringLiteral("bas200"));
+        s.click("Command3D17");  // "&Spara" without a file asks for a name
+        QTRY_COMPARE(s.find<QListWidget>("fil")->count(), 1);
+        QCOMPARE(s.host.messages().last().proposed, QStringLiteral("Bas 200, ny"));
+        QCOMPARE(editor.filePath(),
+                 QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("bas200.elm"))));
+
+        s.click("Command3D15");  // "&Nytt"
+        QTRY_COMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("0"));
+        QVERIFY(editor.filePath().isEmpty());
+        s.clickFile("fil", QStringLiteral("bas200.elm"));
+        QCOMPARE(s.find<QLineEdit>("modeltext")->text(), QStringLiteral("Bas 200, ny"));
+        QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("28,5"));
+        QCOMPARE(s.find<QLineEdit>("txttum")->text(), QStringLiteral("8"));
+        QCOMPARE(editor.record().re, 5.6f);
+        QCOMPARE(s.text("nyqts"), QStringLiteral("0,35"));
+    }
+
+    void modelNameTheFileCannotHoldIsRefused() {
+        Session s;
+        auto& editor = s.editor();
+        s.type("modeltext", QStringLiteral("Bas 200"));
+        s.type("modeltext", QStringLiteral("Bas \"200\""));
+        QCOMPARE(
+            s.host.messages().texts(),
+            QStringList{QStringLiteral(
+                "Modellnamnet innehåller ett citattecken (\"), som inte kan sparas i filen.")});
+        QCOMPARE(s.find<QLineEdit>("modeltext")->text(), QStringLiteral("Bas 200"));
+        QCOMPARE(editor.record().model, std::string("Bas 200"));
+    }
+
+    void unitConversionOpensWhenThere() {
+        Session s;
+        s.open<ElementEditorWindow>(WindowId::ElementEditor);
+        QVERIFY(!s.find<QPushButton>("Command3D14")->isEnabled());
+        s.window.reset();
+        s.host.openable.append(WindowId::UnitConversion);
+        s.open<ElementEditorWindow>(WindowId::ElementEditor);
+        s.click("Command3D14");
+        QCOMPARE(s.host.opened, QList<WindowId>{WindowId::UnitConversion});
+    }
+
+    void overwriteNoKeepsTheFile() {
+        Session s;
+        writeFile(s.dir.filePath(QStringLiteral("a.elm")), "gammal");
+        auto& editor = s.editor();
+        s.host.messages().answerPrompt(QStringLiteral("a"));
+        s.host.messages().answerAsk(false);
+        s.click("Command3D18");
+        QTRY_COMPARE(s.host.messages().count(), 2);
+        QCOMPARE(
+            s.host.messages().last().text,
+            QStringLiteral("Det finns redan en fil med namnet ''a''.\n\nVill du skriva över den?"));
+        QVERIFY(editor.filePath().isEmpty());
+        // "&Spara" asks for a name again.
+        s.host.messages().answerPrompt(std::nullopt);
+        s.click("Command3D17");
+        QTRY_COMPARE(s.host.messages().count(), 3);
+        QCOMPARE(s.host.messages().last().kind, FakeMessages::Kind::Prompt);
+        QFile f(s.dir.filePath(QStringLiteral("a.elm")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("gammal"));
+    }
+
+    void badFilesKeepTheEditorEmpty_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("vanishes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a box file") << QByteArray("\"Kavelo 2.0 box\"\r\n") << false
+                                    << QStringLiteral("Kan inte läsa denna fil!");
+        QTest::newRow("nine values")
+            << QByteArray("\"Kavelo 2.0\"\r\n\"X\"\r\n1\r\n2\r\n3\r\n") << false
+            << QStringLiteral("Ett fel uppstod.\r\n[62] Indata efter filslut");
+        QTest::newRow("vanished after listing")
+            << QByteArray("x") << true
+            << QStringLiteral("Ett fel uppstod.\r\n[53] Filen hittades inte");
+    }
+    void badFilesKeepTheEditorEmpty() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, vanishes);
+        QFETCH(QString, message);
+        Session s;
+        const QString path = s.dir.filePath(QStringLiteral("x.elm"));
+        writeFile(path, content);
+        auto& editor = s.editor();
+        if (vanishes) {
+            QFile::remove(path);
+        }
+        s.clickFile("fil", QStringLiteral("x.elm"));
+        QCOMPARE(s.host.messages().texts(), QStringList{message});
+        QVERIFY(editor.filePath().isEmpty());
+        QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("0"));
+    }
+
+    void failedSaveKeepsTheFormerFile() {
+        Session s;
+        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("b.elm")));
+        auto& editor = s.editor();
+        s.type("resfreqtext", QStringLiteral("30"));
+        s.host.messages().answerPrompt(QStringLiteral("a"));
+        s.click("Command3D18");
+        QTRY_VERIFY(!editor.filePath().isEmpty());
+        const QString former = editor.filePath();
+        s.host.messages().answerPrompt(QStringLiteral("b"));
+        s.host.messages().answerAsk(true);
+        s.click("Command3D18");
+        QTRY_COMPARE(s.host.messages().last().text,
+                     QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("b.elm"))) +
+                         QStringLiteral(" är ingen vanlig fil och skrivs inte över."));
+        QCOMPARE(editor.filePath(), former);
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("a.elm")});
+
+        if (geteuid() == 0) {
+            return;  // root writes into read-only folders
+        }
+        // A read-only folder: the platform's error, the former file kept.
+        QFile::setPermissions(s.dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        s.host.messages().answerPrompt(QStringLiteral("c"));
+        s.click("Command3D18");
+        QTRY_COMPARE(s.host.messages().last().text,
+                     QStringLiteral("Ett fel uppstod!\r\n[70] Åtkomst nekad"));
+        QCOMPARE(editor.filePath(), former);
+        QFile::setPermissions(s.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("a.elm")});
+    }
+
+    void loadElementIntoTheDesign() {
+        Session s;
+        const std::string path =
+            QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("bas.elm"))).toStdString();
+        QVERIFY(writeElementFile(path, bas200()).ok());
+        auto& editor = s.editor();
+        s.click("cmdladdaelem");
+        QTRY_COMPARE(s.host.messages().count(), 1);
+        QCOMPARE(s.host.messages().last().text,
+                 QStringLiteral("Kan inte ladda element eftersom flera parametrar saknas!"));
+        QVERIFY(editor.isVisible());
+
+        s.clickFile("fil", QStringLiteral("bas.elm"));
+        s.click("cmdladdaelem");
+        QTRY_VERIFY(!editor.isVisible());
+        QCOMPARE(s.host.design().elemFs, 28.5f);
+        QCOMPARE(s.host.design().elemModel, std::string("Bas 200"));
+        QCOMPARE(s.activeElement, QStringLiteral("Bas 200"));
+        auto& main = s.host.kept<MainWindow>(WindowId::Main);
+        auto* recent = main.findChild<QAction*>(QStringLiteral("mnuRecent0"));
+        QCOMPARE(recent->text(), QString::fromStdString(path));
+    }
+
+    void folderWithACommaSurvivesMappIni() {
+        Session s;
+        const QString folder = s.dir.filePath(QStringLiteral("Bas, 8 tum"));
+        QVERIFY(QDir().mkpath(folder));
+        auto& editor = s.open<ElementEditorWindow>(WindowId::ElementEditor, folder);
+        s.click("Command1");
+        QVERIFY(!editor.isVisible());
+        auto& again = s.open<ElementEditorWindow>(WindowId::ElementEditor);
+        QCOMPARE(again.folderPanel().folder(), QDir::toNativeSeparators(folder));
+
+        // A line that is no folder any more is ignored.
+        s.window.reset();
+        QVERIFY(QDir(folder).removeRecursively());
+        auto& third = s.open<ElementEditorWindow>(WindowId::ElementEditor);
+        QVERIFY(third.folderPanel().folder() != QDir::toNativeSeparators(folder));
+    }
+
+    void newFolder() {
+        Session s;
+        s.editor();
+        s.host.messages().answerPrompt(QStringLiteral("Nya"));
+        s.click("cmdskapamapp");
+        QTRY_VERIFY(QFileInfo(s.dir.filePath(QStringLiteral("Nya"))).isDir());
+        QVERIFY(!s.find<QListWidget>("katalog")
+                     ->findItems(QStringLiteral("Nya"), Qt::MatchExactly)
+                     .isEmpty());
+        s.host.messages().answerPrompt(QStringLiteral("Nya"));
+        s.click("cmdskapamapp");
+        QTRY_COMPARE(s.host.messages().last().text,
+                     QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("Nya"))) +
+                         QStringLiteral(" - katalogen finns redan."));
+    }
+
+    void pickerPreviewsAndLoads() {
+        Session s;
+        ElementRecord mismatched = bas200();
+        mismatched.qts = 0.30f;
+        mismatched.useQmsQes = kFalse;
+        ElementRecord noQts = bas200();
+        noQts.qts = 0;
+        QVERIFY(
+            writeElementFile(s.dir.filePath(QStringLiteral("a.elm")).toStdString(), bas200()).ok());
+        QVERIFY(writeElementFile(s.dir.filePath(QStringLiteral("b.elm")).toStdString(), mismatched)
+                    .ok());
+        QVERIFY(
+            writeElementFile(s.dir.filePath(QStringLiteral("c.elm")).toStdString(), noQts).ok());
+        writeFile(s.dir.filePath(QStringLiteral("d.elm")), "\"Kavelo 2.0 box\"\r\n");
+        auto& picker = s.open<ElementPickerWindow>(WindowId::ElementPicker, s.dir.path());
+        QCOMPARE(s.find<QListWidget>("fillista")->count(), 4);
+        QVERIFY(!s.find<QPushButton>("Command1")->isEnabled());
+
+        s.clickFile("fillista", QStringLiteral("b.elm"));
+        QVERIFY(s.find<QWidget>("forhandsvisning")->isVisible());
+        QCOMPARE(s.text("lbloviktiga"), QStringLiteral("Använder inte Qms & Qes"));
+        QCOMPARE(s.text("lblkontroll"),
+                 QStringLiteral("Qts stämmer inte med Qms och Qes: 0,30 mot 0,35."));
+        QVERIFY(s.find<QLabel>("qms")->styleSheet().contains(QStringLiteral("0, 128, 0")));
+
+        s.clickFile("fillista", QStringLiteral("d.elm"));
+        QVERIFY(!s.find<QWidget>("forhandsvisning")->isVisible());
+        QVERIFY(!s.find<QPushButton>("Command1")->isEnabled());
+
+        s.clickFile("fillista", QStringLiteral("c.elm"));
+        s.click("Command1");
+        QCOMPARE(s.host.messages().last().text,
+                 QStringLiteral("För få parametrar. Kan inte ladda in denna fil!"));
+        QVERIFY(picker.isVisible());
+
+        s.clickFile("fillista", QStringLiteral("a.elm"));
+        QVERIFY(!s.find<QLabel>("lblkontroll")->isVisible());
+        QCOMPARE(s.text("lbloviktiga"), QStringLiteral("Använder Qms & Qes"));
+        s.click("Command1");
+        QVERIFY(!picker.isVisible());
+        const QString path = QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("a.elm")));
+        QCOMPARE(QString::fromStdString(s.host.design().elemFilePath), path);
+        QCOMPARE(s.host.design().elemQms, 2.9f);
+        QCOMPARE(s.activeElement, QStringLiteral("Bas 200"));
+        QCOMPARE(s.host.kept<MainWindow>(WindowId::Main)
+                     .findChild<QAction*>(QStringLiteral("mnuRecent0"))
+                     ->text(),
+                 path);
+    }
+};
+
+QTEST_MAIN(ElementWindowsTest)
+#include "elementwindows_test.moc"
