@@ -6,15 +6,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/numbertext.h"
 #include "ui_conversionwindow.h"
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
@@ -25,8 +27,11 @@ constexpr VolumeUnit kVolumeUnits[] = {VolumeUnit::Litres, VolumeUnit::Gallons,
                                        VolumeUnit::CubicInches, VolumeUnit::CubicFeet};
 constexpr DistanceUnit kDistanceUnits[] = {DistanceUnit::Millimetres, DistanceUnit::Inches};
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
+float heldAsSingle(double v) {
+    if (std::fabs(v) > std::numeric_limits<float>::max()) {
+        return static_cast<float>(std::copysign(HUGE_VAL, v));
+    }
+    return static_cast<float>(v);
 }
 
 void setTextColour(QLabel* label, const QColor& colour) {
@@ -70,7 +75,10 @@ void ConversionWindow::setUpField() {
     // with the usual message and the stored value comes back.
     fields_->add({
         .field = ui_->volym,
-        .stored = storedIn(stored_),
+        // A number beyond a single's range is held as infinite, which the
+        // conversion then reports as an overflow.
+        .stored = {.get = [this] { return static_cast<double>(stored_); },
+                   .set = [this](double v) { stored_ = heldAsSingle(v); }},
         .enter = {.action =
                       [this] {
                           // Enter converts what was typed, as cubic feet.
@@ -94,12 +102,12 @@ void ConversionWindow::connectControls() {
     // conversion starts from the text just typed.
     for (VolumeUnit unit : kVolumeUnits) {
         connect(option(unit), &QRadioButton::clicked, this, [this, unit] {
-            QTimer::singleShot(0, this, [this, unit] { chooseVolumeUnit(unit); });
+            fields_->afterPendingChecks([this, unit] { chooseVolumeUnit(unit); });
         });
     }
     for (DistanceUnit unit : kDistanceUnits) {
         connect(option(unit), &QRadioButton::clicked, this, [this, unit] {
-            QTimer::singleShot(0, this, [this, unit] { chooseDistanceUnit(unit); });
+            fields_->afterPendingChecks([this, unit] { chooseDistanceUnit(unit); });
         });
     }
     connect(ui_->Option5, &QRadioButton::clicked, this, [this] { showVolumeMode(true); });

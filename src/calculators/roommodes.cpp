@@ -1,5 +1,6 @@
 #include "calculators/roommodes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -68,6 +69,18 @@ std::string modeFrequencyText(double frequencyHz) {
     return formatPattern(frequencyHz, "000.0");
 }
 
+std::array<std::size_t, kRoomModeCount> modeListOrder(const RoomModeFrequencies& frequencies) {
+    std::array<std::string, kRoomModeCount> texts;
+    std::array<std::size_t, kRoomModeCount> order{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        texts[i] = modeFrequencyText(frequencies[i]);
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&texts](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    return order;
+}
+
 Result<RoomProportions> roomProportions(float heightM, float widthM, float depthM) {
     CheckedMath m;
     const double a = singleQuotient(m, widthM, heightM);
@@ -91,6 +104,11 @@ std::string ratioRankingText() {
         }
     }
     return text;
+}
+
+std::string roomProportionsText(const RoomProportions& proportions) {
+    return "Ditt rum:\r\nVärde A: " + plainText(proportions.a) +
+           "\r\nVärde B: " + plainText(proportions.b);
 }
 
 }  // namespace kavelo

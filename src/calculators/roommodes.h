@@ -11,6 +11,11 @@
 
 namespace kavelo {
 
+/// The room window's measures are refused from this many metres up, and from
+/// above 0 up to this many (open form: 0 and below pass the field).
+inline constexpr double kRoomMeasureUpperM = 100;
+inline constexpr double kRoomMeasureLowerM = 0.05;
+
 /// Half the speed of sound (340 m/s), in metres per second.
 inline constexpr double kHalfSpeedOfSound = 170.0;
 
@@ -64,6 +69,10 @@ Result<RoomModeFrequencies> roomModeFrequencies(float heightM, float widthM, flo
 /// A mode frequency as the list shows it: at least three whole digits and
 /// one decimal ("026,8").
 std::string modeFrequencyText(double frequencyHz);
+/// The indexes into kRoomModes in the order the window's sorted list shows
+/// the modes: by their texts, compared as texts (so "1700,0" comes before
+/// "200,0"), equal texts in mode order.
+std::array<std::size_t, kRoomModeCount> modeListOrder(const RoomModeFrequencies& frequencies);
 
 /// The room's proportions: A = width / height and B = depth / height, each
 /// rounded to one decimal (as the window shows and compares them).
@@ -72,6 +81,9 @@ struct RoomProportions {
     float b = 0;
 };
 Result<RoomProportions> roomProportions(float heightM, float widthM, float depthM);
+/// The proportions as the window shows them under the list, lines ended by
+/// CR LF: "Ditt rum:", "Värde A: 1,3", "Värde B: 1,6".
+std::string roomProportionsText(const RoomProportions& proportions);
 
 /// One of the ranked pairs of good proportions.
 struct RankedRatio {

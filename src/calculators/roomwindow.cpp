@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <optional>
 
@@ -18,17 +17,12 @@
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
 
-namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 RoomWindow::RoomWindow(Services& services, QWidget* parent)
     : QDialog(parent),
@@ -38,7 +32,7 @@ RoomWindow::RoomWindow(Services& services, QWidget* parent)
     ui_->setupUi(this);
 
     fields_ = new NumericFields(this, messages_);
-    const Check dimension = openRange(100, 0.05);
+    const Check dimension = openRange(kRoomMeasureUpperM, kRoomMeasureLowerM);
     fields_->add({
         {.field = ui_->txthöjd,
          .enter = {.to = ui_->txtbredd},
@@ -75,7 +69,7 @@ RoomWindow::RoomWindow(Services& services, QWidget* parent)
     ui_->modePicture->setDisplayList(&picture_);
 
     connect(ui_->Command1, &QPushButton::clicked, this,
-            [this] { QTimer::singleShot(0, this, [this] { showFrequencies(); }); });
+            [this] { fields_->afterPendingChecks([this] { showFrequencies(); }); });
     connect(ui_->Command2, &QPushButton::clicked, this,
             [this] { services_.showHelp(this, HelpTopic::RoomResonances); });
     connect(ui_->Command3, &QPushButton::clicked, this, &QDialog::accept);
@@ -102,9 +96,7 @@ void RoomWindow::showFrequencies() {
     for (double f : frequencies->value()) {
         ui_->List1->addItem(qs(modeFrequencyText(f)));
     }
-    const RoomProportions& p = proportions->value();
-    ui_->lblvärdeab->setText(QStringLiteral("Ditt rum:\nVärde A: ") + qs(plainText(p.a)) +
-                             QStringLiteral("\nVärde B: ") + qs(plainText(p.b)));
+    ui_->lblvärdeab->setText(withLineBreaks(roomProportionsText(proportions->value())));
     drawRoomModes(picture_, frequencies->value());
     ui_->modePicture->update();
 }

@@ -1,6 +1,7 @@
 #include "calculators/smallcalculators.h"
 
 #include "calculators/singlemath.h"
+#include "core/numbertext.h"
 
 namespace kavelo {
 
@@ -52,6 +53,26 @@ Result<double> soundDelay(float distanceCm) {
     CheckedMath m;
     const double inches = distanceCm / kCentimetresPerInch;
     return resultOf(m, m.finite(inches / kDelaySpeedOfSoundInches * 1000 * 1000));
+}
+
+std::string powerDifferenceText(double db) {
+    return formatPattern(db, "#.#");
+}
+
+std::string coilFigureText(double value) {
+    return formatPattern(value, "#.##");
+}
+
+std::string equivalentSizeText(double inches) {
+    return formatPattern(inches, "#.#");
+}
+
+std::string wavelengthText(float metres) {
+    return formatPattern(metres, "#.##");
+}
+
+std::string delayText(double microseconds) {
+    return formatPattern(microseconds, "#");
 }
 
 }  // namespace kavelo

@@ -3,9 +3,22 @@
 // powers, an air-core coil's winding, the equivalent size of a number of
 // drivers, a wavelength and the delay between two drivers.
 
+#include <string>
+
 #include "core/errors.h"
 
 namespace kavelo {
+
+/// The fields' limits: a value is refused from the upper limit up, and from
+/// above 0 up to the lower one (open form: 0 and below pass the field).
+struct FieldLimits {
+    double upper;
+    double lower;
+};
+inline constexpr FieldLimits kPowerLimitsW{10001, 0.01};
+inline constexpr FieldLimits kInductanceLimitsMh{1000, 0.01};
+inline constexpr FieldLimits kResistanceLimitsOhm{30, 0.01};
+inline constexpr FieldLimits kFrequencyLimitsHz{20001, 0.001};
 
 /// The speed of sound the wavelength uses, metres per second.
 inline constexpr float kWavelengthSpeedOfSound = 344.0f;
@@ -37,5 +50,14 @@ Result<float> wavelength(float frequencyHz);
 
 /// The time sound takes over a distance in cm, in microseconds.
 Result<double> soundDelay(float distanceCm);
+
+/// The results as the window shows them: the level difference and the
+/// equivalent size with one decimal, the coil's figures and the wavelength
+/// with two, the delay in whole microseconds (without its unit).
+std::string powerDifferenceText(double db);
+std::string coilFigureText(double value);
+std::string equivalentSizeText(double inches);
+std::string wavelengthText(float metres);
+std::string delayText(double microseconds);
 
 }  // namespace kavelo

@@ -16,6 +16,7 @@
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
@@ -37,10 +38,6 @@ constexpr std::array<CalculatorText, 5> kCalculators = {{
      "En normal elementmontering i lådan gör att man får viss ljudfördröjning mellan "
      "elementen."},
 }};
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 /// The help a lone "?" shows in a field: the text and a line feed, under the
 /// program's name.
@@ -89,21 +86,21 @@ void SmallCalculatorsWindow::setUpFields() {
         {.field = ui_->txtlilla,
          .stored = storedIn(smallPowerW_),
          .enter = {.to = ui_->txtstora},
-         .check = openRange(10001, 0.01),
+         .check = openRange(kPowerLimitsW.upper, kPowerLimitsW.lower),
          .reset = resetTo(QStringLiteral("0")),
          .extra = power,
          .help = fieldHelp("Här fyller du in den lilla effekten i watt.")},
         {.field = ui_->txtstora,
          .stored = storedIn(largePowerW_),
          .enter = {.to = ui_->txtlilla},
-         .check = openRange(10001, 0.01),
+         .check = openRange(kPowerLimitsW.upper, kPowerLimitsW.lower),
          .reset = resetTo(QStringLiteral("0")),
          .extra = power,
          .help = fieldHelp("Här fyller du in den stora effekten i watt.")},
         {.field = ui_->txtinduktans,
          .stored = storedIn(inductanceMh_),
          .enter = {.to = ui_->txtresistans},
-         .check = openRange(1000, 0.01),
+         .check = openRange(kInductanceLimitsMh.upper, kInductanceLimitsMh.lower),
          .reset = resetTo(QStringLiteral("0")),
          .extra = coil,
          .help = fieldHelp("Här fyller du in önskad induktans, dvs värdet som bestämmer "
@@ -111,7 +108,7 @@ void SmallCalculatorsWindow::setUpFields() {
         {.field = ui_->txtresistans,
          .stored = storedIn(resistanceOhm_),
          .enter = {.to = ui_->txtinduktans},
-         .check = openRange(30, 0.01),
+         .check = openRange(kResistanceLimitsOhm.upper, kResistanceLimitsOhm.lower),
          .reset = resetTo(QStringLiteral("0")),
          .extra = coil,
          .help = fieldHelp("Här fyller du in önskad resistans. Bör vara så lågt som möjligt.")},
@@ -119,7 +116,7 @@ void SmallCalculatorsWindow::setUpFields() {
         {.field = ui_->txtfrekvens,
          .stored = storedIn(frequencyHz_),
          .enter = {.action = [this] { fields_->leave(ui_->txtfrekvens); }},
-         .check = openRange(20001, 0.001),
+         .check = openRange(kFrequencyLimitsHz.upper, kFrequencyLimitsHz.lower),
          .reset = resetTo(QStringLiteral("0")),
          .extra = [this] { showWavelength(); },
          .help = fieldHelp("Här fyller du in frekvensen.")},
@@ -183,7 +180,7 @@ void SmallCalculatorsWindow::explainChoice() {
 
 void SmallCalculatorsWindow::showPowerDifference() {
     if (const auto db = powerDifferenceDb(smallPowerW_, largePowerW_)) {
-        ui_->lbldb->setText(qs(formatPattern(db.value(), "#.#")));
+        ui_->lbldb->setText(qs(powerDifferenceText(db.value())));
     }
 }
 
@@ -193,10 +190,10 @@ void SmallCalculatorsWindow::showCoil() {
         return;
     }
     const CoilWinding& c = coil.value();
-    ui_->lbllängd->setText(qs(formatPattern(c.lengthMm, "#.##")));
-    ui_->lbldiameter->setText(qs(formatPattern(c.innerDiameterMm, "#.##")));
-    ui_->lblantalvarv->setText(qs(formatPattern(c.turns, "#.##")));
-    ui_->lbltjocklek->setText(qs(formatPattern(c.wireDiameterMm, "#.##")));
+    ui_->lbllängd->setText(qs(coilFigureText(c.lengthMm)));
+    ui_->lbldiameter->setText(qs(coilFigureText(c.innerDiameterMm)));
+    ui_->lblantalvarv->setText(qs(coilFigureText(c.turns)));
+    ui_->lbltjocklek->setText(qs(coilFigureText(c.wireDiameterMm)));
 }
 
 void SmallCalculatorsWindow::showEquivalentSize() {
@@ -210,13 +207,13 @@ void SmallCalculatorsWindow::showEquivalentSize() {
     knownSizeInch_ = *size;
     equivalentCount_ = *equivalent;
     if (const auto inches = equivalentDriverSize(knownCount_, knownSizeInch_, equivalentCount_)) {
-        ui_->nytum->setText(qs(formatPattern(inches.value(), "#.#")));
+        ui_->nytum->setText(qs(equivalentSizeText(inches.value())));
     }
 }
 
 void SmallCalculatorsWindow::showWavelength() {
     if (const auto metres = wavelength(frequencyHz_)) {
-        ui_->lblvåglängd->setText(qs(formatPattern(metres.value(), "#.##")));
+        ui_->lblvåglängd->setText(qs(wavelengthText(metres.value())));
     }
 }
 
@@ -230,7 +227,7 @@ bool SmallCalculatorsWindow::storeDistance() {
 
 void SmallCalculatorsWindow::showDelay(const QString& unit) {
     if (const auto us = soundDelay(distanceCm_)) {
-        ui_->fördröjning->setText(qs(formatPattern(us.value(), "#")) + unit);
+        ui_->fördröjning->setText(qs(delayText(us.value())) + unit);
     }
 }
 

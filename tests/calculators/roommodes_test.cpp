@@ -33,9 +33,11 @@ TEST_F(RoomModesTest, DefaultRoomInModeOrderAndSortedAsTheListShowsThem) {
                                               "070,7", "082,5", "053,5", "085,0", "130,8",
                                               "068,4", "107,2", "084,5", "137,5"};
     EXPECT_EQ(modeTexts(f.value()), inOrder);
-    std::vector<std::string> sorted = inOrder;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"026,8", "042,5", "050,2", "053,5", "065,4",
+    std::vector<std::string> listed;
+    for (std::size_t i : modeListOrder(f.value())) {
+        listed.push_back(modeFrequencyText(f.value()[i]));
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"026,8", "042,5", "050,2", "053,5", "065,4",
                                                 "068,4", "070,7", "078,0", "082,5", "084,5",
                                                 "085,0", "107,2", "130,8", "137,5"}));
     EXPECT_NEAR(f.value()[0], 170 / 6.35, 1e-5);
@@ -58,6 +60,23 @@ TEST_F(RoomModesTest, FrequencyTextPattern) {
         setDecimalSeparator('.');
         EXPECT_EQ(modeFrequencyText(c.hz), c.point) << c.hz;
     }
+}
+
+TEST_F(RoomModesTest, TheListSortsTheTextsNotTheNumbers) {
+    // A narrow, low room: the first height mode (1700 Hz) lists before the
+    // first width mode (340 Hz), as "1700,0" sorts before "340,0".
+    const auto f = roomModeFrequencies(0.1f, 0.5f, 6.35f);
+    ASSERT_TRUE(f.ok());
+    std::vector<std::string> listed;
+    for (std::size_t i : modeListOrder(f.value())) {
+        listed.push_back(modeFrequencyText(f.value()[i]));
+    }
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    const auto at = [&listed](const char* text) {
+        return std::find(listed.begin(), listed.end(), text) - listed.begin();
+    };
+    EXPECT_LT(at("1700,0"), at("340,0"));
+    EXPECT_LT(at("340,0"), static_cast<std::ptrdiff_t>(listed.size()));
 }
 
 TEST_F(RoomModesTest, ModeKinds) {

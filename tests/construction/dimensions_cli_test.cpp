@@ -8,38 +8,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sstream>
-
 #include "cli/cli.h"
 #include "core/numbertext.h"
+#include "support/clirun.h"
 
 using namespace kavelo;
 
 namespace {
 
-struct Run {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-Run dimensions(QStringList args) {
+test::CliRun dimensions(const QStringList& args) {
     std::vector<std::string> list{"dimensions"};
     for (const QString& a : args) {
         list.push_back(a.toStdString());
     }
-    std::ostringstream out;
-    std::ostringstream err;
-    Run r;
-    r.code = cli::run(list, out, err, cli::Environment{});
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return test::runCli(list);
 }
 
 QJsonObject json(QStringList args) {
     args << QStringLiteral("--json");
-    const Run r = dimensions(args);
+    const test::CliRun r = dimensions(args);
     if (r.code != 0) {
         qWarning("exit %d: %s", r.code, r.err.c_str());
         return {};
@@ -129,7 +116,7 @@ private slots:
     }
 
     void textIsTheResultPanel() {
-        const Run r = dimensions(args("--net 50 --elements 2 --element-volume 1,5"));
+        const test::CliRun r = dimensions(args("--net 50 --elements 2 --element-volume 1,5"));
         QCOMPARE(r.code, 0);
         QCOMPARE(QString::fromStdString(r.out),
                  QStringLiteral("Sluten låda\n19 mm materialtjocklek\nLådvolym (total): 53\n"
@@ -157,7 +144,7 @@ private slots:
         QFETCH(QString, arguments);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const Run r = dimensions(arguments.split(QLatin1Char(' ')));
+        const test::CliRun r = dimensions(arguments.split(QLatin1Char(' ')));
         QCOMPARE(r.code, code);
         QVERIFY(r.out.empty());
         QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());

@@ -8,42 +8,20 @@
 #include <QProcess>
 #include <QTest>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
 #include "core/numbertext.h"
+#include "support/clirun.h"
 
 using namespace Qt::StringLiterals;
 
 namespace kavelo {
 namespace {
 
-struct Run {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-Run runCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    Run r;
-    r.code = cli::run(args, out, err, cli::Environment{});
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-/// A command line written as one text, its arguments split at blanks.
-Run runArgs(const QString& args) {
-    std::vector<std::string> a;
-    for (const QString& s : args.split(u' ')) {
-        a.push_back(s.toStdString());
-    }
-    return runCli(a);
-}
+using test::CliRun;
+using test::runCli;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -78,15 +56,16 @@ private slots:
     void textIsTheWindowsList() {
         QFETCH(QString, args);
         QFETCH(QString, expected);
-        const Run r = runArgs(args);
+        const CliRun r = runCli(args);
         QCOMPARE(qs(r.err), QString());
         QCOMPARE(r.code, 0);
         QCOMPARE(qs(r.out), expected);
     }
 
     void jsonHoldsEveryComponentInFullPrecision() {
-        const Run r = runCli({"crossover", "--family", "Butterworth", "--order", "2", "--highpass",
-                              "--impedance", "8", "--frequency", "2500", "--json"});
+        const CliRun r =
+            runCli({"crossover", "--family", "Butterworth", "--order", "2", "--highpass",
+                    "--impedance", "8", "--frequency", "2500", "--json"});
         QCOMPARE(r.code, 0);
         const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
         const QJsonArray components = root.value(QStringLiteral("components")).toArray();
@@ -101,7 +80,7 @@ private slots:
         QCOMPARE(l1.value(QStringLiteral("unit")).toString(), QStringLiteral("mH"));
 
         // The notch's R1 is a single: its value is the single's own decimals.
-        const Run notch = runCli(
+        const CliRun notch = runCli(
             {"notch", "--fs", "1010", "--re", "6.8", "--qes", "1.35", "--qms", "4.79", "--json"});
         const QJsonArray parts = QJsonDocument::fromJson(QByteArray::fromStdString(notch.out))
                                      .object()
@@ -142,7 +121,7 @@ private slots:
         QFETCH(QString, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const Run r = runArgs(args);
+        const CliRun r = runCli(args);
         QCOMPARE(r.code, code);
         QCOMPARE(qs(r.out), QString());
         QVERIFY2(qs(r.err).contains(message), r.err.c_str());
