@@ -33,10 +33,9 @@ void element(const Invocation& in, Output& out) {
     // resistance ("-" when Re, or Qms or Qes in use, is missing).
     const double seriesRes = in.number("--series-res").value_or(0);
     std::optional<double> corrected;
-    if (const auto q = baseQ(e.useQmsQes == kTrue, e.qms, e.qes, e.qts)) {
-        if (const auto c = correctedQts(q.value(), e.re, seriesRes)) {
-            corrected = c.value();
-        }
+    if (const auto c =
+            correctedQts(ElementQ{e.useQmsQes == kTrue, e.qms, e.qes, e.qts}, e.re, seriesRes)) {
+        corrected = c.value();
     }
     out.value("correctedQts", "Qts med R1 " + plainText15(seriesRes) + " ohm: ", corrected,
               corrected ? plainText(static_cast<float>(*corrected)) : "-");

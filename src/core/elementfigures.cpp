@@ -22,36 +22,53 @@ Result<double> asSingle(double value) {
 
 }  // namespace
 
-Result<double> baseQ(bool useQmsQes, double qms, double qes, double qtsFile) {
-    if (!useQmsQes) {
-        return qtsFile;
+ElementQ elementQ(const Design& d) {
+    return {isSet(d.useQmsQes), d.elemQms, d.elemQes, d.elemQtsFile};
+}
+
+Result<double> baseQ(const ElementQ& q) {
+    if (!q.useQmsQes) {
+        return q.qtsFile;
     }
-    if (!(qms > 0) || !(qes > 0)) {
+    if (!(q.qms > 0) || !(q.qes > 0)) {
         return makeError(ErrorCode::InvalidArgument);  // a missing Qms or Qes
     }
-    return asSingle(qms * qes / (qms + qes));
+    return asSingle(q.qms * q.qes / (q.qms + q.qes));
+}
+
+Result<double> baseQ(bool useQmsQes, double qms, double qes, double qtsFile) {
+    return baseQ(ElementQ{useQmsQes, qms, qes, qtsFile});
 }
 
 Result<double> baseQ(const Design& d) {
-    return baseQ(isSet(d.useQmsQes), d.elemQms, d.elemQes, d.elemQtsFile);
+    return baseQ(elementQ(d));
 }
 
-Result<double> correctedQts(double q, double reOhm, double seriesResOhm) {
+Result<double> correctedQts(const ElementQ& q, double reOhm, double seriesResOhm) {
+    const auto base = baseQ(q);
+    if (!base) {
+        return base.error();
+    }
     if (reOhm == 0) {
         return makeError(ErrorCode::DivisionByZero);
     }
-    if (!(reOhm > 0)) {
-        return makeError(ErrorCode::InvalidArgument);  // no coil has a negative resistance
+    if (!(reOhm > 0) || !(seriesResOhm >= 0)) {
+        return makeError(ErrorCode::InvalidArgument);  // no resistance is negative
     }
-    return asSingle(roundToPattern(q * (reOhm + seriesResOhm) / reOhm, "#.##"));
+    const double raise = (reOhm + seriesResOhm) / reOhm;
+    double corrected = base.value() * raise;
+    if (q.useQmsQes) {
+        const double qes = q.qes * raise;
+        corrected = q.qms * qes / (q.qms + qes);
+    }
+    if (!std::isfinite(corrected)) {
+        return makeError(ErrorCode::Overflow);
+    }
+    return asSingle(roundToPattern(corrected, "#.##"));
 }
 
 Result<double> correctedQts(const Design& d) {
-    const auto q = baseQ(d);
-    if (!q) {
-        return q.error();
-    }
-    return correctedQts(q.value(), d.elemRe, d.seriesRes);
+    return correctedQts(elementQ(d), d.elemRe, d.seriesRes);
 }
 
 Result<double> efficiencyPercent(float fsHz, float vasLitres, float qes) {

@@ -12,16 +12,30 @@
 
 namespace kavelo {
 
+/// The Q values of an element as its file gives them.
+struct ElementQ {
+    bool useQmsQes = false;  // Qms and Qes are known and used
+    double qms = 0;
+    double qes = 0;
+    double qtsFile = 0;  // the total Q of the file
+};
+/// The design's element (useQmsQes, elemQms, elemQes, elemQtsFile).
+ElementQ elementQ(const Design& d);
+
 /// The element's total Q: Qms·Qes / (Qms + Qes) when Qms and Qes are in use
 /// (both must be above 0), otherwise the Qts of the element file.
+Result<double> baseQ(const ElementQ& q);
 Result<double> baseQ(bool useQmsQes, double qms, double qes, double qtsFile);
-/// The same for the design's element (elemQms, elemQes, elemQtsFile).
 Result<double> baseQ(const Design& d);
 
-/// Total Q `q` raised by the series resistance: q × (Re + R1) / Re, rounded
-/// to two decimals ("#.##") and read back. Re must be above 0 (ohm).
-Result<double> correctedQts(double q, double reOhm, double seriesResOhm);
-/// The design's corrected Qts: baseQ(d) with elemRe and seriesRes.
+/// The total Q raised by a resistance R1 in series with the element (ohm),
+/// Re being the voice coil's resistance (ohm, above 0), rounded to two
+/// decimals ("#.##") and read back; R1 must not be negative. R1 adds to Re, so only the electrical
+/// Q rises: with Qms and Qes in use Qes' = Qes·(Re + R1) / Re and Qts' = Qms·Qes' / (Qms + Qes').
+/// With only the file's Qts known, the total Q is scaled by (Re + R1) / Re: the best Qts alone
+/// allows, though it over-estimates the rise.
+Result<double> correctedQts(const ElementQ& q, double reOhm, double seriesResOhm);
+/// The design's corrected Qts: its element with elemRe and seriesRes.
 Result<double> correctedQts(const Design& d);
 
 /// Reference efficiency in percent, η = 4π²·Fs³·Vas / (344³·Qes) / 10 with

@@ -791,9 +791,9 @@ private slots:
         QVERIFY(sensitivity > 87.35 && sensitivity < 87.45);
         const QJsonObject r1 =
             jsonOf(runCli({"element", element_, "--series-res", "1.2", "--json"}));
-        // 0.35152 × 6.8 / 5.6 = 0.4268
-        QCOMPARE(r1.value(QStringLiteral("correctedQts")).toDouble(), 0.43);
-        QCOMPARE(r1.value(QStringLiteral("correctedQtsText")).toString(), QStringLiteral("0,43"));
+        // Qes' = 0.4 × 6.8 / 5.6 = 0.4857, Qts' = 2.9 × 0.4857 / 3.3857 = 0.4160
+        QCOMPARE(r1.value(QStringLiteral("correctedQts")).toDouble(), 0.42);
+        QCOMPARE(r1.value(QStringLiteral("correctedQtsText")).toString(), QStringLiteral("0,42"));
     }
 
     void reportAndPlotAsJson() {

@@ -23,7 +23,7 @@ TEST(ElementFiguresTest, TheElementsTotalQ) {
         {"Qms negative", true, -4, 0.4, 0.4, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto q = baseQ(c.useQmsQes, c.qms, c.qes, c.qtsFile);
+        const auto q = baseQ(ElementQ{c.useQmsQes, c.qms, c.qes, c.qtsFile});
         ASSERT_EQ(q.ok(), c.q.has_value()) << c.name;
         if (c.q) {
             EXPECT_DOUBLE_EQ(q.value(), *c.q) << c.name;
@@ -32,20 +32,29 @@ TEST(ElementFiguresTest, TheElementsTotalQ) {
 }
 
 TEST(ElementFiguresTest, TheQtsCorrectedForTheSeriesResistance) {
+    const ElementQ qtsAlone{false, 0, 0, 0.4};
+    const ElementQ qmsQes{true, 4, 0.4, 0.9};  // the file's Qts is not used
     struct Case {
         const char* name;
-        double q, re, seriesRes;
+        ElementQ q;
+        double re, seriesRes;
         std::optional<double> corrected;
         int error;  // when it cannot be computed
     } cases[] = {
         // 0.4 × 6.6 / 6 = 0.44
-        {"Qts 0,4, Re 6, R1 0,6", 0.4, 6, 0.6, 0.44, 0},
-        // 0.3636 × 7.2 / 6 = 0.4364
-        {"Qms 4 and Qes 0,4, Re 6, R1 1,2", 4 * 0.4 / 4.4, 6, 1.2, 0.44, 0},
-        {"no series resistance: rounded", 0.35152, 5.6, 0, 0.35, 0},
-        {"Re 0", 0.4, 0, 0.6, std::nullopt, 11},
-        {"Re negative", 0.4, -6, 0.6, std::nullopt, 5},
-        {"beyond a single", 1e30, 1e-20, 1, std::nullopt, 6},
+        {"Qts 0,4, Re 6, R1 0,6", qtsAlone, 6, 0.6, 0.44, 0},
+        // Qes' = 0.4 × 7.2 / 6 = 0.48, Qts' = 4 × 0.48 / 4.48 = 0.4286 (the
+        // total Q scaled would give 0.3636 × 1.2 = 0.4364)
+        {"Qms 4 and Qes 0,4, Re 6, R1 1,2", qmsQes, 6, 1.2, 0.43, 0},
+        // Qes' = 0.8, Qts' = 3.2 / 4.8 = 0.6667 (scaled: 0.7273)
+        {"Qms 4 and Qes 0,4, R1 = Re", qmsQes, 6, 6, 0.67, 0},
+        {"no series resistance: rounded", {false, 0, 0, 0.35152}, 5.6, 0, 0.35, 0},
+        {"Qms and Qes, no series resistance", qmsQes, 6, 0, 0.36, 0},
+        {"Qes missing", {true, 4, 0, 0.4}, 6, 0.6, std::nullopt, 5},
+        {"Re 0", qtsAlone, 0, 0.6, std::nullopt, 11},
+        {"Re negative", qtsAlone, -6, 0.6, std::nullopt, 5},
+        {"R1 negative", qmsQes, 6, -6.1, std::nullopt, 5},
+        {"beyond a single", {false, 0, 0, 1e30}, 1e-20, 1, std::nullopt, 6},
     };
     for (const auto& c : cases) {
         const auto corrected = correctedQts(c.q, c.re, c.seriesRes);
@@ -66,7 +75,7 @@ TEST(ElementFiguresTest, TheDesignsCorrectedQts) {
     d.elemRe = 6;
     d.seriesRes = 1.2f;
     d.useQmsQes = kTrue;
-    EXPECT_DOUBLE_EQ(correctedQts(d).value(), 0.44);  // from Qms and Qes
+    EXPECT_DOUBLE_EQ(correctedQts(d).value(), 0.43);  // from Qms and Qes
     d.useQmsQes = kFalse;
     EXPECT_DOUBLE_EQ(correctedQts(d).value(), 0.48);  // 0.4 × 7.2 / 6
     d.elemRe = 0;

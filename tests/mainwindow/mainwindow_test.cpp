@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(main.lastResult().currentPoints.size(), std::size_t{124});
         QCOMPARE(main.findChild<DiagramView*>(QStringLiteral("graph"))->captions().title,
                  QStringLiteral("1 st Bas 200"));
-        // Qms·Qes / (Qms + Qes) = 0,3515…, × (5,6 + 0,4) / 5,6 = 0,38
-        QCOMPARE(s.design.elemQtsCorr, 0.38f);
+        // Qes' = 0,4 × (5,6 + 0,4) / 5,6 = 0,4286, Qms·Qes' / (Qms + Qes') = 0,37
+        QCOMPARE(s.design.elemQtsCorr, 0.37f);
     }
 
     void settingsWrittenOnLeavingAndReadByTheNextRun() {
