@@ -1,7 +1,9 @@
 #include "boxtools/registration.h"
 
 #include "boxtools/boxwindow.h"
+#include "boxtools/elementdatawindow.h"
 #include "boxtools/portwindow.h"
+#include "boxtools/qcorrectionwindow.h"
 #include "boxtools/suggestionwindow.h"
 #include "boxtools/twoportwindow.h"
 #include "core/boxsuggestion.h"
@@ -35,6 +37,10 @@ void registerBoxToolWindows(WindowRegistry& registry) {
                   QStringLiteral("port")});
     registry.add({WindowId::TwoPort, makeWindow<TwoPortWindow>, WindowLifetime::PerOpening,
                   QStringLiteral("twoport")});
+    registry.add({WindowId::ElementData, makeWindow<ElementDataWindow>, WindowLifetime::KeptAlive,
+                  QStringLiteral("elementdata")});
+    registry.add({WindowId::QCorrection, makeWindow<QCorrectionWindow>, WindowLifetime::PerOpening,
+                  QStringLiteral("qcorrection")});
 }
 
 }  // namespace kavelo

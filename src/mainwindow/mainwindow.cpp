@@ -27,6 +27,9 @@ namespace kavelo {
 
 namespace {
 
+/// The element data view's title for an element not opened by the picker.
+const QString kElementDataTitle = QStringLiteral("Elementdata");
+
 QString colourStyle(Rgb c) {
     return QStringLiteral("color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b);
 }
@@ -40,8 +43,11 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
       design_(services.design()),
       messages_(services.messages()),
       host_(services.designHost()) {
-    // The box window holds the box type and count the design is loaded into.
+    // The box window holds the box type and count the design is loaded into;
+    // the element data view is loaded with it, so that it follows every
+    // element from the start.
     services_.keptWindow(WindowId::Box);
+    services_.keptWindow(WindowId::ElementData);
     ui_->setupUi(this);
     host_.setRecalculator([this] { recalculate(); });
     host_.setDesignFiles(this);
@@ -213,6 +219,7 @@ void MainWindow::applySettings() {
     design_.calcDirect = kTrue;
     showLoadedDesign(design_.boxType);
     setTitle();
+    host_.announceElementDataTitle(kElementDataTitle);
 }
 
 void MainWindow::showLoadedDesign(int typeListIndex) {
@@ -379,6 +386,7 @@ bool MainWindow::openElementFile(const QString& path) {
     }
     design_.elemFilePath = file;
     loadElement(read.value);
+    host_.announceElementDataTitle(kElementDataTitle);
     return true;
 }
 

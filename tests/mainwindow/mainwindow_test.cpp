@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -327,10 +326,16 @@ private slots:
         }
         QCOMPARE(s.find<QAction>("mnuRecent3")->text(), QString::fromStdString(path));
 
+        // The element data view follows and takes back its own title.
+        QWidget* view = s.host.keptWindow(WindowId::ElementData);
+        s.host.designHost().announceElementDataTitle(QStringLiteral("Element-data - x.elm"));
         s.find<QAction>("mnuRecent3")->trigger();
         QCOMPARE(s.design.elemModel, std::string("Bas 200"));
         QCOMPARE(s.design.elemFilePath, path);
         QCOMPARE(s.graph()->captions().title, QStringLiteral("1 st Bas 200"));
+        QCOMPARE(view->windowTitle(), QStringLiteral("Elementdata"));
+        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("modeltext"))->text(),
+                 QStringLiteral("Bas 200"));
 
         // A missing file: the message with its error number, the design kept.
         s.find<QAction>("mnuRecent0")->trigger();
@@ -393,20 +398,14 @@ private slots:
         Session s(dir_->path());
         QVERIFY(s.find<QAction>("cmdbox")->isEnabled());
         QVERIFY(s.find<QAction>("mnuInstallningar")->isEnabled());
-        // The element data view lights up once it is registered.
-        const bool viewThere = s.host.registry().contains(WindowId::ElementData);
-        QCOMPARE(s.find<QAction>("cmdbas")->isEnabled(), viewThere);
-        if (!viewThere) {
-            s.host.registry().add(
-                {WindowId::ElementData, [](Services&) -> std::unique_ptr<QWidget> {
-                     return std::make_unique<QDialog>();
-                 }});
-        }
         s.main.show();
         QVERIFY(s.find<QAction>("cmdbas")->isEnabled());
         QVERIFY(s.find<QAction>("mnuVisaParametrar")->isEnabled());
         s.find<QAction>("cmdbas")->trigger();
         QCOMPARE(s.host.opened, QList<WindowId>{WindowId::ElementData});
+        QVERIFY(s.find<QAction>("mnuQvarde")->isEnabled());
+        s.find<QAction>("mnuQvarde")->trigger();
+        QCOMPARE(s.host.opened.last(), WindowId::QCorrection);
         // The bass reflex box's port window.
         QVERIFY(s.find<QAction>("cmdrör")->isEnabled());
         s.find<QAction>("mnuBasreflexror")->trigger();
