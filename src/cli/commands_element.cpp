@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "core/elementfigures.h"
 #include "core/numbertext.h"
+#include "files/elementcheck.h"
 
 namespace kavelo::cli {
 
@@ -31,7 +32,10 @@ void element(const Invocation& in, Output& out) {
               "dB/1w/1m");
     // The element data window's nyqts: the total Q raised by a series
     // resistance ("-" when Re, or Qms or Qes in use, is missing).
-    const double seriesRes = in.number("--series-res").value_or(0);
+    const double seriesRes = in.number("--series-resistance").value_or(0);
+    if (!(seriesRes >= 0)) {
+        throw usageError("Serieresistansen kan inte vara negativ");
+    }
     std::optional<double> corrected;
     if (const auto c =
             correctedQts(ElementQ{e.useQmsQes == kTrue, e.qms, e.qes, e.qts}, e.re, seriesRes)) {
@@ -39,15 +43,22 @@ void element(const Invocation& in, Output& out) {
     }
     out.value("correctedQts", "Qts med R1 " + plainText15(seriesRes) + " ohm: ", corrected,
               corrected ? plainText(static_cast<float>(*corrected)) : "-");
+    // The element windows' check of the datasheet: Qts against Qms and Qes.
+    if (const auto mismatch = qtsMismatchLine(e.qts, e.qms, e.qes)) {
+        out.text("qtsMismatch", "", *mismatch);
+    } else if (out.isJson()) {
+        out.json()["qtsMismatch"] = nullptr;
+    }
 }
 
 const Registration elementCommand{Command{
     .name = "element",
     .operands = {{"ELEMENT.elm", "en elementfil"}},
-    .options = {Option::number("--series-res", "OHM")},
+    .options = {Option::number("--series-resistance", "OHM")},
     .description = R"(Elementets värden, verkningsgrad och känslighet (de två senare
 bara när Qms och Qes används) och Qts höjt av en serieresistans R1
-(--series-res, standard 0 ohm), som elementdatafönstret visar dem.)",
+(--series-resistance, standard 0 ohm), som elementdatafönstret visar
+dem, och en rad när Qts inte stämmer med Qms och Qes.)",
     .handler = element,
 }};
 

@@ -531,11 +531,34 @@ private slots:
         QCOMPARE(without[10], std::string("Verkningsgrad: --- %"));
         QCOMPARE(without[11], std::string("Känslighet:    --- dB/1w/1m"));
         // From the file's Qts: 0.35 × (5.6 + 0.5) / 5.6 = 0.381
-        QCOMPARE(lines(runCli({"element", file, "--series-res", "0,5"}).out)[12],
+        QCOMPARE(lines(runCli({"element", file, "--series-resistance", "0,5"}).out)[12],
                  std::string("Qts med R1 0,5 ohm: 0,38"));
         e.re = 0;
         QVERIFY(writeElementFile(file, e).ok());
         QCOMPARE(lines(runCli({"element", file}).out)[12], std::string("Qts med R1 0 ohm: -"));
+
+        // With Qms and Qes in use only the electrical Q rises:
+        // Qes' = 0,4 × 6,8 / 5,6 = 0,4857, Qts' = 2,9 × 0,4857 / 3,3857 = 0,42
+        QCOMPARE(lines(runCli({"element", element_, "--series-resistance", "1,2"}).out)[12],
+                 std::string("Qts med R1 1,2 ohm: 0,42"));
+        const Output negative = runCli({"element", element_, "--series-resistance", "-1"});
+        QCOMPARE(negative.code, 2);
+        QVERIFY(contains(negative.err, "Serieresistansen kan inte vara negativ"));
+        QCOMPARE(negative.out, std::string());
+
+        // A datasheet whose Qts does not match its Qms and Qes (0,3515) is
+        // told under the values; the file's own values are still shown.
+        ElementRecord typo = readElementFile(element_).value;
+        typo.qts = 0.4f;
+        const std::string typoFile = path("fel.elm");
+        QVERIFY(writeElementFile(typoFile, typo).ok());
+        const auto typoLines = lines(runCli({"element", typoFile}).out);
+        QCOMPARE(typoLines.size(), expected.size() + 1);
+        QCOMPARE(typoLines.back(), std::string("Qts stämmer inte med Qms och Qes: 0,40 mot 0,35."));
+        QCOMPARE(jsonOf(runCli({"element", typoFile, "--json"}))
+                     .value(QStringLiteral("qtsMismatch"))
+                     .toString(),
+                 QStringLiteral("Qts stämmer inte med Qms och Qes: 0,40 mot 0,35."));
     }
 
     void plotWritesPngAndSvg() {
@@ -780,6 +803,8 @@ private slots:
         QCOMPARE(json.value(QStringLiteral("model")).toString(), QStringLiteral("Bas 200"));
         // Singles by their decimal form, not 0.3499999940395355.
         QCOMPARE(json.value(QStringLiteral("qts")).toDouble(), 0.35);
+        QVERIFY(json.contains(QStringLiteral("qtsMismatch")));
+        QVERIFY(json.value(QStringLiteral("qtsMismatch")).isNull());
         QCOMPARE(json.value(QStringLiteral("qtsText")).toString(), QStringLiteral("0,35"));
         QCOMPARE(json.value(QStringLiteral("fsHz")).toDouble(), 28.5);
         QCOMPARE(json.value(QStringLiteral("useQmsQes")).toBool(), true);
@@ -790,7 +815,7 @@ private slots:
         const double sensitivity = json.value(QStringLiteral("sensitivityDb")).toDouble();
         QVERIFY(sensitivity > 87.35 && sensitivity < 87.45);
         const QJsonObject r1 =
-            jsonOf(runCli({"element", element_, "--series-res", "1.2", "--json"}));
+            jsonOf(runCli({"element", element_, "--series-resistance", "1.2", "--json"}));
         // Qes' = 0.4 × 6.8 / 5.6 = 0.4857, Qts' = 2.9 × 0.4857 / 3.3857 = 0.4160
         QCOMPARE(r1.value(QStringLiteral("correctedQts")).toDouble(), 0.42);
         QCOMPARE(r1.value(QStringLiteral("correctedQtsText")).toString(), QStringLiteral("0,42"));
@@ -930,7 +955,7 @@ private slots:
         QCOMPARE(one.code, 0);
         QVERIFY(contains(
             one.out,
-            "Användning:\n  kavelo-cli element ELEMENT.elm [--series-res OHM] [--json]\n"));
+            "Användning:\n  kavelo-cli element ELEMENT.elm [--series-resistance OHM] [--json]\n"));
         QVERIFY(!contains(one.out, "response"));
     }
 
