@@ -81,20 +81,4 @@ inline Design sampleDesign() {
     return d;
 }
 
-inline void typeAndTab(QLineEdit* field, const QString& text) {
-    typeInto(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-    drainEvents();
-}
-
-/// A window's control by its name; the test stops when there is none.
-template <typename T>
-T* childOf(const QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(QString::fromUtf8(name));
-    if (!child) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
 }  // namespace kavelo

@@ -21,30 +21,12 @@
 #include "shell/programwindows.h"
 #include "support/modalwatch.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 
 using namespace kavelo;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// Lets the events posted so far run (a click's leaving check and the
-/// click's computation run from the event loop, in the order they were
-/// posted).
-void drainEvents() {
-    bool reached = false;
-    QTimer::singleShot(0, qApp, [&reached] { reached = true; });
-    QTRY_VERIFY(reached);
-}
-
-void click(QWidget* widget) {
-    // An option button takes clicks on its circle and its text only, which
-    // begin at its left edge.
-    const QPoint at = qobject_cast<QRadioButton*>(widget)
-                          ? QPoint(widget->height() / 2, widget->height() / 2)
-                          : widget->rect().center();
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-    drainEvents();
-}
 
 QStringList lines(const QListWidget* list) {
     QStringList out;
@@ -110,18 +92,12 @@ struct Fixture {
 
     /// Clicks into a field and types over its text (the click selects it).
     void typeInto(const QString& name, const QString& text) {
-        QLineEdit* f = field(name);
         showPageOf(name);
-        click(f);
-        QVERIFY(f->hasFocus());
-        QCOMPARE(f->selectedText(), f->text());
-        QTest::keyClicks(f, text);
-        QCOMPARE(f->text(), text);
+        kavelo::typeInto(field(name), text);
     }
     void typeAndTab(const QString& name, const QString& text) {
-        typeInto(name, text);
-        QTest::keyClick(field(name), Qt::Key_Tab);
-        drainEvents();
+        showPageOf(name);
+        kavelo::typeAndTab(field(name), text);
     }
 
     /// Chooses an order (1 to 4), a family and a direction as a person does.

@@ -11,6 +11,7 @@
 #include "core/numbertext.h"
 #include "mainwindow/settingswindow.h"
 #include "support/fakemessages.h"
+#include "support/userinput.h"
 
 using namespace kavelo;
 
@@ -30,17 +31,6 @@ struct Setup {
     FakeMessages messages;
     SettingsWindow window;
 };
-
-void typeInto(QLineEdit* field, const QString& text) {
-    field->setFocus(Qt::TabFocusReason);
-    QVERIFY(field->hasFocus());
-    QCOMPARE(field->selectedText(), field->text());  // typing replaces the text
-    if (text.isEmpty()) {
-        QTest::keyClick(field, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(field, text);
-    }
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -14,7 +15,10 @@ void drainEvents() {
 }
 
 void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    const QPoint at = qobject_cast<QRadioButton*>(widget)
+                          ? QPoint(widget->height() / 2, widget->height() / 2)
+                          : widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     drainEvents();
 }
 
@@ -27,8 +31,26 @@ void typeInto(QLineEdit* field, const QString& text) {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     }
     QCOMPARE(field->selectedText(), field->text());
-    QTest::keyClicks(field, text);
+    if (text.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(field, text);
+    }
     QCOMPARE(field->text(), text);
+}
+
+void typeAndKey(QLineEdit* field, const QString& text, Qt::Key key) {
+    typeInto(field, text);
+    QTest::keyClick(field, key);
+    drainEvents();
+}
+
+QWidget* namedChild(const QWidget* window, const QString& name) {
+    QWidget* child = window->findChild<QWidget*>(name);
+    if (!child) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return child;
 }
 
 void choose(QComboBox* list, const QString& entry) {

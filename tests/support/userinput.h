@@ -3,10 +3,12 @@
 // choose in a list. Each step lets the events it posts run before it returns,
 // so a field's leaving check and a click's action have happened.
 
+#include <QString>
+#include <QWidget>
+#include <Qt>
+
 class QComboBox;
 class QLineEdit;
-class QString;
-class QWidget;
 
 namespace kavelo {
 
@@ -14,13 +16,38 @@ namespace kavelo {
 /// click's action run from the event loop, in the order they were posted).
 void drainEvents();
 
-/// Clicks the middle of a widget with the left button.
+/// Clicks a widget with the left button: the middle of it, or an option
+/// button's circle (it takes clicks on its circle and text only).
 void click(QWidget* widget);
 
-/// Clicks into the field (which selects its text) and types over it.
+/// Clicks into the field (which selects its text) and types over it; an
+/// empty text deletes the selected text.
 void typeInto(QLineEdit* field, const QString& text);
+
+/// Types over the field's text and presses a key (Tab leaves the field,
+/// Enter takes the value), letting what it starts run.
+void typeAndKey(QLineEdit* field, const QString& text, Qt::Key key);
+inline void typeAndTab(QLineEdit* field, const QString& text) {
+    typeAndKey(field, text, Qt::Key_Tab);
+}
 
 /// Gives a list the focus and chooses an entry with the arrow keys.
 void choose(QComboBox* list, const QString& entry);
+
+/// A window's control by its object name; the test program stops when there
+/// is none (a renamed control is a fault of the test, not a result).
+QWidget* namedChild(const QWidget* window, const QString& name);
+template <typename T = QWidget>
+T* childOf(const QWidget* window, const QString& name) {
+    T* child = qobject_cast<T*>(namedChild(window, name));
+    if (!child) {
+        qFatal("%s is no %s", qPrintable(name), T::staticMetaObject.className());
+    }
+    return child;
+}
+template <typename T = QWidget>
+T* childOf(const QWidget* window, const char* name) {
+    return childOf<T>(window, QString::fromUtf8(name));
+}
 
 }  // namespace kavelo

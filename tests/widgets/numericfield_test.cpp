@@ -12,6 +12,7 @@
 
 #include "core/numbertext.h"
 #include "support/fakemessages.h"
+#include "support/userinput.h"
 #include "widgets/numericfield.h"
 #include "widgets/qtmessages.h"
 
@@ -54,21 +55,6 @@ struct Form {
     Flag calcDirect = kTrue;
     int recalcs = 0;
 };
-
-/// Clicks into the field, replaces its text by typing and leaves with Tab.
-void typeAndTab(QLineEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    QCoreApplication::processEvents();  // the click selects the whole text
-    QVERIFY2(field->hasFocus(), "the click should give the field the focus");
-    QCOMPARE(field->selectedText(), field->text());
-    if (text.isEmpty()) {
-        QTest::keyClick(field, Qt::Key_Delete);
-    } else {
-        QTest::keyClicks(field, text);
-    }
-    QCOMPARE(field->text(), text);
-    QTest::keyClick(field, Qt::Key_Tab);
-}
 
 }  // namespace
 
