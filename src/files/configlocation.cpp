@@ -37,8 +37,9 @@ QString configFolder() {
     return configFolderFor(QCoreApplication::applicationDirPath());
 }
 
-std::string configFilePath(const QString& fileName) {
-    return QDir::toNativeSeparators(QDir(configFolder()).filePath(fileName)).toStdString();
+std::string configFilePath(const QString& folder, const std::string& fileName) {
+    return QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(fileName)))
+        .toStdString();
 }
 
 }  // namespace kavelo

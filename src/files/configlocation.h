@@ -20,8 +20,8 @@ QString configFolder();
 /// folder of the running program).
 QString configFolderFor(const QString& programFolder);
 
-/// A file in configFolder(), as the file functions take it (UTF-8, the
-/// platform's separators).
-std::string configFilePath(const QString& fileName);
+/// A file in a configuration folder, as the file functions take it (UTF-8,
+/// the platform's separators).
+std::string configFilePath(const QString& folder, const std::string& fileName);
 
 }  // namespace kavelo

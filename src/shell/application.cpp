@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/numbertext.h"
+#include "core/version.h"
 #include "files/configlocation.h"
 #include "files/settingsfile.h"
 #include "shell/calculator.h"
@@ -19,7 +20,6 @@
 #include "shell/shellpictures.h"
 #include "shell/splashwindow.h"
 #include "shell/swedishbuttons.h"
-#include "core/version.h"
 #include "widgets/qtmessages.h"
 
 namespace kavelo {
@@ -196,9 +196,8 @@ void Application::startCalculator(QWidget* parent) {
 }
 
 std::string Application::configFilePath(const std::string& fileName) const {
-    const QString folder = options_.configFolder.isEmpty() ? configFolder() : options_.configFolder;
-    return QDir::toNativeSeparators(QDir(folder).filePath(QString::fromStdString(fileName)))
-        .toStdString();
+    return kavelo::configFilePath(
+        options_.configFolder.isEmpty() ? configFolder() : options_.configFolder, fileName);
 }
 
 void Application::setActiveElement(const QString& model) {

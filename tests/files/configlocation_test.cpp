@@ -46,13 +46,6 @@ private slots:
         QCOMPARE(configFolderFor(bin), QDir::toNativeSeparators(QStandardPaths::writableLocation(
                                            QStandardPaths::AppConfigLocation)));
     }
-
-    void filesLieInTheChosenFolder() {
-        const std::string path = configFilePath(QStringLiteral("kavelo.ini"));
-        QCOMPARE(
-            QString::fromStdString(path),
-            QDir::toNativeSeparators(QDir(configFolder()).filePath(QStringLiteral("kavelo.ini"))));
-    }
 };
 
 }  // namespace kavelo

@@ -1,5 +1,7 @@
 #include "support/testhost.h"
 
+#include "files/configlocation.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -65,7 +67,7 @@ std::unique_ptr<QWidget> TestHost::create(WindowId id) {
 }
 
 std::string TestHost::configFilePath(const std::string& fileName) const {
-    return QDir(configFolder()).filePath(QString::fromStdString(fileName)).toStdString();
+    return kavelo::configFilePath(configFolder(), fileName);
 }
 
 }  // namespace kavelo
