@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace kavelo {
 
-using test::CliRun;
-using test::runCli;
+using testing::CliRun;
+using testing::runCli;
 
 class CalculatorsCliTest : public QObject {
     Q_OBJECT

@@ -22,6 +22,7 @@
 #include "core/textfile.h"
 #include "files/boxfile.h"
 #include "files/elementfile.h"
+#include "support/sampledesigns.h"
 
 namespace kavelo {
 
@@ -29,24 +30,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The element every design here uses: the Bas 200 of the example files.
-Design withElement() {
-    Design d;
-    applyCreationValues(d);
-    d.elemModel = "Bas 200";
-    d.elemFs = 28.5f;
-    d.elemVas = 62;
-    d.elemQts = d.elemQtsFile = 0.35f;
-    d.elemQms = 2.9f;
-    d.elemQes = 0.4f;
-    d.elemRe = 5.6f;
-    d.useQmsQes = kTrue;
-    d.elemCount = 1;
-    return d;
-}
-
 Design closedDesign() {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.boxType = kClosedBox;
     d.boxVolume = 20;
     d.boxTuning = 40;
@@ -54,7 +39,7 @@ Design closedDesign() {
 }
 
 Design bassReflexDesign() {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.boxType = kBassReflexBox;
     d.boxVolume = 50;
     d.boxTuning = 40;
@@ -64,7 +49,7 @@ Design bassReflexDesign() {
 }
 
 Design bandpass1Design() {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.boxType = kBandpass1Box;
     d.rearVolume = 30;
     d.frontVolume = 20;
@@ -74,7 +59,7 @@ Design bandpass1Design() {
 }
 
 Design bandpass2Design() {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.boxType = kBandpass2Box;
     d.rearVolume = 30;
     d.frontVolume = 20;

@@ -16,17 +16,17 @@ using namespace kavelo;
 
 namespace {
 
-test::CliRun dimensions(const QStringList& args) {
+testing::CliRun dimensions(const QStringList& args) {
     std::vector<std::string> list{"dimensions"};
     for (const QString& a : args) {
         list.push_back(a.toStdString());
     }
-    return test::runCli(list);
+    return testing::runCli(list);
 }
 
 QJsonObject json(QStringList args) {
     args << QStringLiteral("--json");
-    const test::CliRun r = dimensions(args);
+    const testing::CliRun r = dimensions(args);
     if (r.code != 0) {
         qWarning("exit %d: %s", r.code, r.err.c_str());
         return {};
@@ -116,7 +116,7 @@ private slots:
     }
 
     void textIsTheResultPanel() {
-        const test::CliRun r = dimensions(args("--net 50 --elements 2 --element-volume 1,5"));
+        const testing::CliRun r = dimensions(args("--net 50 --elements 2 --element-volume 1,5"));
         QCOMPARE(r.code, 0);
         QCOMPARE(QString::fromStdString(r.out),
                  QStringLiteral("Sluten låda\n19 mm materialtjocklek\nLådvolym (total): 53\n"
@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, arguments);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const test::CliRun r = dimensions(arguments.split(QLatin1Char(' ')));
+        const testing::CliRun r = dimensions(arguments.split(QLatin1Char(' ')));
         QCOMPARE(r.code, code);
         QVERIFY(r.out.empty());
         QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());

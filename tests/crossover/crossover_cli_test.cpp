@@ -20,8 +20,8 @@ using namespace Qt::StringLiterals;
 namespace kavelo {
 namespace {
 
-using test::CliRun;
-using test::runCli;
+using testing::CliRun;
+using testing::runCli;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);

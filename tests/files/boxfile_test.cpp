@@ -4,7 +4,8 @@
 
 #include "core/numbertext.h"
 #include "files/settingsfile.h"
-#include "tempdir.h"
+#include "support/sampledesigns.h"
+#include "support/tempdir.h"
 
 namespace kavelo {
 namespace {
@@ -29,21 +30,8 @@ Design createdDesign() {
 
 /// The bass reflex design of the example file.
 Design exampleDesign() {
-    Design d = createdDesign();
-    d.boxType = kBassReflexBox;
-    d.elemModel = "Bas 200";
-    d.elemFs = 28.5f;
-    d.elemVas = 62;
-    d.elemQts = d.elemQtsFile = 0.35f;
-    d.boxVolume = 50;
-    d.boxTuning = 32;
-    d.elemQms = 2.9f;
-    d.elemQes = 0.4f;
-    d.elemCount = 1;
-    d.isobaric = kFalse;
-    d.elemRe = 5.6f;
-    d.seriesRes = 0;
-    d.useQmsQes = kTrue;
+    Design d = testing::bas200BassReflex();
+    d.boxLossQ = kDefaultBoxLossQ;
     return d;
 }
 

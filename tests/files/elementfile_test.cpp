@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbertext.h"
-#include "tempdir.h"
+#include "support/tempdir.h"
 
 namespace kavelo {
 namespace {

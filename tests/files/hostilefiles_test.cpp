@@ -19,7 +19,7 @@
 #include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
-#include "tempdir.h"
+#include "support/tempdir.h"
 
 namespace kavelo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tempdir.h"
+#include "support/tempdir.h"
 
 namespace kavelo {
 namespace {

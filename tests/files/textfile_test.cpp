@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/valuereader.h"
-#include "tempdir.h"
+#include "support/tempdir.h"
 
 namespace kavelo {
 namespace {

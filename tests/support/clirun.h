@@ -15,7 +15,7 @@
 
 #include "cli/cli.h"
 
-namespace kavelo::test {
+namespace kavelo::testing {
 
 struct CliRun {
     int code = -1;
@@ -48,4 +48,4 @@ inline CliRun runCli(const QString& commandLine) {
     return runCli(args);
 }
 
-}  // namespace kavelo::test
+}  // namespace kavelo::testing
