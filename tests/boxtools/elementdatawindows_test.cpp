@@ -230,6 +230,9 @@ private slots:
         QCOMPARE(host.messages().texts(),
                  QStringList{QStringLiteral("Nytt Q-värde måste beräknas först.")});
 
+        click(childOf<QPushButton>(window.get(), "Command1"));
+        QCOMPARE(host.helpTopics, QList<HelpTopic>{HelpTopic::QValue});
+
         click(childOf<QPushButton>(window.get(), "qvaluecancel"));
         QVERIFY(!window->isVisible());
         QCOMPARE(host.design().seriesRes, 1.5f);
