@@ -43,6 +43,18 @@ Result<double> portDiameterFromArea(double areaCm2, double count) {
     return roundToPattern(d, "#.##");
 }
 
+Result<double> portLengthFormulaCm(double count, double diameterCm, double tuningHz,
+                                   double volumeLitres, double k) {
+    CheckedMath m;
+    const double D = diameterCm * m.sqrt(count);
+    const double L =
+        m.finite(m.div(kPortLengthConstant * D * D, tuningHz * tuningHz * volumeLitres) - k * D);
+    if (m.failed()) {
+        return *m.error();
+    }
+    return L;
+}
+
 PortLengthResult portLength(double volumeLitres, double tuningHz, double diameterCm, double count,
                             double k) {
     PortLengthResult r;
@@ -50,14 +62,12 @@ PortLengthResult portLength(double volumeLitres, double tuningHz, double diamete
         r.zeroValue = true;
         return r;
     }
-    CheckedMath m;
-    const double D = diameterCm * m.sqrt(count);
-    const double L =
-        m.finite(m.div(kPortLengthConstant * D * D, tuningHz * tuningHz * volumeLitres) - k * D);
-    if (m.failed()) {
-        r.error = m.error();
+    const auto length = portLengthFormulaCm(count, diameterCm, tuningHz, volumeLitres, k);
+    if (!length) {
+        r.error = length.error();
         return r;
     }
+    const double L = length.value();
     PortLength p;
     p.lengthCm = L;
     p.text = formatPattern(L, "#.#");

@@ -36,6 +36,13 @@ std::string portAreaText(double count, double diameterCm);
 /// rounded to two decimals ("#.##").
 Result<double> portDiameterFromArea(double areaCm2, double count);
 
+/// The port length formula of the program (the summary line and the port
+/// windows): L = 23716·D² / (F²·V) − k·D in cm, with D = d·√n (d cm, n
+/// ports, F Hz, V litres, k the end correction), unrounded. A zero tuning or
+/// volume fails with DivisionByZero, a negative count with InvalidArgument.
+Result<double> portLengthFormulaCm(double count, double diameterCm, double tuningHz,
+                                   double volumeLitres, double k);
+
 /// "Ett eller flera värden är 0": a port computed from a zero volume,
 /// tuning, diameter or count.
 inline constexpr const char* kZeroValuesText = "Ett eller flera värden är 0";

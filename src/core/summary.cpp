@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/numbertext.h"
+#include "core/porttube.h"
 
 namespace kavelo {
 
 namespace {
 
-constexpr double kPortLengthConstant = 23716;
 constexpr double kClosedVolumeFactor = 1.2;
 constexpr double kTuningExponent = 0.32;
 constexpr const char* kCrLf = "\r\n";
@@ -46,13 +46,11 @@ BoxFieldTexts defaultFieldTexts(const Design& d) {
 }
 
 Result<float> portLengthCm(double n, double d, double fb, double v, double k) {
-    CheckedMath m;
-    const double D = d * m.sqrt(n);
-    const double length = m.div(kPortLengthConstant * D * D, fb * fb * v) - k * D;
-    if (m.failed()) {
-        return *m.error();
+    const auto length = portLengthFormulaCm(n, d, fb, v, k);
+    if (!length) {
+        return length.error();
     }
-    return roundToPattern(static_cast<float>(m.finite(length)), "#.#");
+    return roundToPattern(static_cast<float>(length.value()), "#.#");
 }
 
 Result<double> recommendedTuning(const Design& d) {
