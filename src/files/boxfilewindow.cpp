@@ -47,8 +47,7 @@ BoxFileWindow::BoxFileWindow(Services& services, Mode mode, QWidget* parent)
     panel_ = new FolderPanel(ui_->enhet, ui_->katalog, ui_->fil, services_.messages(),
                              QStringLiteral("*.box"), startFolder_);
     panel_->setDeleteAllowed(true);
-    ui_->lblsökväg->setText(panel_->folder());
-    connect(panel_, &FolderPanel::folderChanged, ui_->lblsökväg, &QLabel::setText);
+    panel_->showFolderIn(ui_->lblsökväg);
     connect(panel_, &FolderPanel::fileChosen, this, [this](const QString& name) {
         // A name picked from the list is taken whole, however long.
         ui_->txtfilnamn->setMaxLength(

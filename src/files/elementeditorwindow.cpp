@@ -9,6 +9,7 @@
 #include "core/numbertext.h"
 #include "core/textfile.h"
 #include "files/elementcheck.h"
+#include "files/elementcheckline.h"
 #include "ui_elementeditorwindow.h"
 #include "widgets/designhost.h"
 #include "widgets/folderpanel.h"
@@ -53,10 +54,11 @@ private:
 ElementEditorWindow::ElementEditorWindow(Services& services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ElementEditorWindow>()), services_(services) {
     ui_->setupUi(this);
-    ui_->lblkontroll->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    setUpElementCheckLine(*ui_->lblkontroll);
     const QString config = QFileInfo(qs(services_.configFilePath(kFolderFileName))).absolutePath();
     panel_ = new FolderPanel(ui_->enhet, ui_->katalog, ui_->fil, services_.messages(),
                              QStringLiteral("*.elm"), startFolder(config));
+    panel_->showFolderIn(ui_->lblsökväg);
     panel_->setDeleteAllowed(true);
     readFolderFile();
     setUpFields();
@@ -172,7 +174,8 @@ void ElementEditorWindow::computedQtsUpdate() {
     record_.qms = fieldNumber(ui_->qmstext);
     const auto computed = qtsFromQmsQes(record_.qms, record_.qes);
     if (ui_->chkOviktiga->isChecked() && computed) {
-        ui_->nyqts->setText(qs(formatPattern(*computed, "#.##")));
+        // With a zero before the separator, as Qts shows without Qms & Qes.
+        ui_->nyqts->setText(plainNumberText(roundToPattern(*computed, "#.##")));
     } else {
         ui_->nyqts->setText(plainNumberText(record_.qts));
     }
@@ -191,9 +194,7 @@ void ElementEditorWindow::efficiencyUpdate() {
 }
 
 void ElementEditorWindow::consistencyUpdate() {
-    const auto line = qtsMismatchLine(record_.qts, record_.qms, record_.qes);
-    ui_->lblkontroll->setText(line ? qs(*line) : QString());
-    ui_->lblkontroll->setVisible(line.has_value());
+    showElementCheckLine(*ui_->lblkontroll, record_.qts, record_.qms, record_.qes);
 }
 
 void ElementEditorWindow::setUseQmsQes(bool use) {

@@ -32,6 +32,8 @@ public:
     /// The file "&Spara" writes to; empty while the editor has none.
     const QString& filePath() const { return filePath_; }
     FolderPanel& folderPanel() { return *panel_; }
+    /// Shows an element file of the folder shown (a click on it in the list).
+    void openFile(const QString& name);
 
     void done(int result) override;
 
@@ -39,7 +41,6 @@ private:
     void setUpFields();
     void storeModel(const QString& text);
     void clearAll();  // "&Nytt"
-    void openFile(const QString& name);
     void showRecord();
     void setUseQmsQes(bool use);
     void computedQtsUpdate();

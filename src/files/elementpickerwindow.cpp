@@ -6,7 +6,7 @@
 
 #include "core/elementfigures.h"
 #include "core/numbertext.h"
-#include "files/elementcheck.h"
+#include "files/elementcheckline.h"
 #include "ui_elementpickerwindow.h"
 #include "widgets/designhost.h"
 #include "widgets/folderpanel.h"
@@ -29,11 +29,16 @@ QString failureText(const Error& error) {
 ElementPickerWindow::ElementPickerWindow(Services& services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ElementPickerWindow>()), services_(services) {
     ui_->setupUi(this);
-    ui_->lblkontroll->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+    setUpElementCheckLine(*ui_->lblkontroll);
+    // The preview's room is kept while it is hidden: the window keeps its size.
+    QSizePolicy policy = ui_->forhandsvisning->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    ui_->forhandsvisning->setSizePolicy(policy);
     ui_->fillista->setUniformItemSizes(true);
     const QString config = QFileInfo(qs(services_.configFilePath("mapp.ini"))).absolutePath();
     panel_ = new FolderPanel(ui_->enhet, ui_->katalog, ui_->fil, services_.messages(),
                              QStringLiteral("*.elm"), startFolder(config));
+    panel_->showFolderIn(ui_->lblsökväg);
     fillList();
     connect(panel_, &FolderPanel::folderChanged, this, [this] { fillList(); });
     // Every newly selected name previews, so the arrow keys preview as they
@@ -106,9 +111,7 @@ void ElementPickerWindow::preview(const QString& name) {
         use ? QStringLiteral("color: rgb(0, 0, 0);") : QStringLiteral("color: rgb(0, 128, 0);");
     ui_->qms->setStyleSheet(colour);
     ui_->qes->setStyleSheet(colour);
-    const auto mismatch = qtsMismatchLine(e.qts, e.qms, e.qes);
-    ui_->lblkontroll->setText(mismatch ? qs(*mismatch) : QString());
-    ui_->lblkontroll->setVisible(mismatch.has_value());
+    showElementCheckLine(*ui_->lblkontroll, e.qts, e.qms, e.qes);
     ui_->forhandsvisning->show();
 }
 

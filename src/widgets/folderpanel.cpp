@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -216,15 +217,40 @@ bool FolderPanel::setFolder(const QString& folder) {
     }
     folder_ = cleanFolder(folder);
     showDriveOf(folder_);
+    showFolderName();
     refresh();
     emit folderChanged(folder_);
     return true;
 }
 
+void FolderPanel::showFolderIn(QLabel* label) {
+    folderLabel_ = label;
+    // A long path must not widen the window: the label takes the width it is
+    // given and the path is cut to it whenever that changes.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    label->setSizePolicy(policy);
+    label->installEventFilter(this);
+    showFolderName();
+}
+
+void FolderPanel::showFolderName() {
+    if (!folderLabel_) {
+        return;
+    }
+    // The room less the indent a framed label keeps (half an "x").
+    const QFontMetrics metrics = folderLabel_->fontMetrics();
+    const int room =
+        folderLabel_->contentsRect().width() - metrics.horizontalAdvance(QLatin1Char('x'));
+    folderLabel_->setText(metrics.elidedText(folder_, Qt::ElideLeft, std::max(room, 1)));
+    folderLabel_->setToolTip(folder_);
+}
+
 void FolderPanel::refresh() {
     QDir dir(folder_);
-    QStringList subfolders =
-        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    // Hidden folders (.cache, .config) stay hidden, as in the desktop's own
+    // file windows.
+    QStringList subfolders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     sortNames(subfolders);
     if (!dir.isRoot()) {
         subfolders.prepend(QStringLiteral(".."));
@@ -278,7 +304,9 @@ void FolderPanel::deleteSelectedFile() {
 bool FolderPanel::eventFilter(QObject* watched, QEvent* event) {
     // The type is tested first: while the list is being destroyed it still
     // sends events here, and asking it for its viewport then is undefined.
-    if (event->type() == QEvent::MouseButtonPress && watched == files_->viewport()) {
+    if (event->type() == QEvent::Resize && watched == folderLabel_) {
+        showFolderName();
+    } else if (event->type() == QEvent::MouseButtonPress && watched == files_->viewport()) {
         rowBeforePress_ = files_->currentRow();
     } else if (watched == files_ && deleteAllowed_ && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
@@ -61,6 +62,11 @@ public:
     /// The names the file list shows, in order.
     QStringList fileNames() const { return names_; }
 
+    /// Shows the folder in a label from now on. The label takes the width its
+    /// layout gives it, and a longer path is cut at its start (its end tells
+    /// folders apart); the whole path is the label's tool tip.
+    void showFolderIn(QLabel* label);
+
     /// Lets the Delete key delete a file of the file list (after a question).
     void setDeleteAllowed(bool allowed) { deleteAllowed_ = allowed; }
 
@@ -81,10 +87,12 @@ private:
     void deleteSelectedFile();
     /// Selects the drive entry that holds the folder shown.
     void showDriveOf(const QString& folder);
+    void showFolderName();
 
     QComboBox* drives_;
     QListWidget* folders_;
     QListWidget* files_;
+    QLabel* folderLabel_ = nullptr;
     Messages& messages_;
     QString pattern_;
     QString folder_;

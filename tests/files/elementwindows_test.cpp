@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("qmstext"));
         s.type("qmstext", QStringLiteral("2,9"));
         s.type("qestext", QStringLiteral("0,4"));
-        QCOMPARE(s.text("nyqts"), QStringLiteral(",35"));
+        QCOMPARE(s.text("nyqts"), QStringLiteral("0,35"));
         QCOMPARE(s.text("lblno"), QStringLiteral("0,35"));
         QCOMPARE(s.text("dbmw"), QStringLiteral("87,4"));
         QVERIFY(!s.find<QLabel>("lblkontroll")->isVisible());
@@ -339,6 +339,22 @@ private slots:
         QVERIFY(QDir(folder).removeRecursively());
         auto& third = s.open<ElementEditorWindow>(WindowId::ElementEditor);
         QVERIFY(third.folderPanel().folder() != QDir::toNativeSeparators(folder));
+    }
+
+    void longFolderIsCutAtItsStart() {
+        Session s;
+        const QString folder =
+            s.dir.filePath(QString(30, QLatin1Char('a')) + QLatin1Char('/') +
+                           QString(30, QLatin1Char('b')) + QStringLiteral("/Element"));
+        QVERIFY(QDir().mkpath(folder));
+        auto& editor = s.editor();
+        editor.folderPanel().setFolder(folder);
+        auto* label = s.find<QLabel>("lblsökväg");
+        QVERIFY(label->text().startsWith(QChar(0x2026)));
+        QVERIFY(label->text().endsWith(QStringLiteral("/Element")));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <
+                label->contentsRect().width());
+        QCOMPARE(label->toolTip(), QDir::toNativeSeparators(folder));
     }
 
     void newFolder() {
