@@ -24,6 +24,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/registration.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 #include "widgets/designhost.h"
 #include "widgets/folderpanel.h"
 
@@ -82,25 +83,14 @@ struct Session {
     }
     template <typename T>
     T* find(const char* name) {
-        T* child = window->findChild<T*>(QString::fromUtf8(name));
-        if (!child) {
-            qFatal("no child %s", name);
-        }
-        return child;
+        return childOf<T>(window.get(), name);
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     /// Types into a field and presses Enter.
     void type(const char* name, const QString& text) {
-        QLineEdit* field = find<QLineEdit>(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
+        typeAndKey(find<QLineEdit>(name), text, Qt::Key_Return);
     }
-    void click(const char* name) {
-        QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    void click(const char* name) { kavelo::click(find<QWidget>(name)); }
     void clickFile(const char* list, const QString& name) {
         QListWidget* l = find<QListWidget>(list);
         const auto items = l->findItems(name, Qt::MatchExactly);
