@@ -412,6 +412,36 @@ private slots:
                      ->text(),
                  path);
     }
+
+    void pickerReadFailuresKeepTheDesign() {
+        Session s;
+        const QString a = s.dir.filePath(QStringLiteral("a.elm"));
+        const QString b = s.dir.filePath(QStringLiteral("b.elm"));
+        QVERIFY(writeElementFile(a.toStdString(), bas200()).ok());
+        QVERIFY(writeElementFile(b.toStdString(), bas200()).ok());
+        s.host.design().elemFilePath = "/andra/element.elm";
+        s.open<ElementPickerWindow>(WindowId::ElementPicker, s.dir.path());
+
+        // Gone between listing and clicking: the preview says so.
+        QVERIFY(QFile::remove(a));
+        s.clickFile("fillista", QStringLiteral("a.elm"));
+        QCOMPARE(s.host.messages().last().text,
+                 QStringLiteral("Ett fel uppstod.\n\nFelkod: 53 - Filen hittades inte"));
+        QCOMPARE(s.host.messages().last().title, QStringLiteral("Fel..."));
+        QVERIFY(!s.find<QPushButton>("Command1")->isEnabled());
+
+        // Gone between the preview and "&OK": nothing of the design changes.
+        s.clickFile("fillista", QStringLiteral("b.elm"));
+        QVERIFY(QFile::remove(b));
+        s.click("Command1");
+        QCOMPARE(s.host.messages().last().text,
+                 QStringLiteral("Ett fel uppstod vid inladdning av elementparametrar.\n\n"
+                                "Felkod: 53 - Filen hittades inte"));
+        QVERIFY(s.window->isVisible());
+        QCOMPARE(s.host.design().elemFilePath, std::string("/andra/element.elm"));
+        QCOMPARE(s.host.design().elemFs, Design{}.elemFs);
+        QVERIFY(s.activeElement.isEmpty());
+    }
 };
 
 QTEST_MAIN(ElementWindowsTest)
