@@ -23,6 +23,7 @@
 #include "files/registration.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/registration.h"
+#include "support/sampledesigns.h"
 #include "support/testhost.h"
 #include "widgets/folderpanel.h"
 
@@ -30,24 +31,9 @@ using namespace kavelo;
 
 namespace {
 
-Design bassReflex() {
-    Design d;
-    d.elemModel = "Bas 200";
-    d.elemFs = 28.5f;
-    d.elemVas = 62;
-    d.elemQts = 0.35f;
-    d.elemQtsFile = 0.35f;
-    d.elemRe = 5.6f;
-    d.elemCount = 1;
-    d.boxType = kBassReflexBox;
-    d.boxVolume = 50;
-    d.boxTuning = 32;
-    return d;
-}
-
 /// The program's file windows over a folder of boxes.
 struct Session {
-    Session() : host(bassReflex()) {
+    Session() : host(testing::bas200BassReflex()) {
         host.useConfigFolder(config.path());
         registerMainWindows(host.registry());
         registerBoxToolWindows(host.registry());
