@@ -230,7 +230,9 @@ void ElementEditorWindow::clearAll() {
 }
 
 void ElementEditorWindow::openFile(const QString& name) {
-    clearAll();
+    // Read first: a file that cannot be read leaves the element being edited
+    // and its file as they were, so "&Spara" cannot write an emptied element
+    // over that file.
     const QString path = panel_->pathOf(name);
     const auto read = readElementFile(path.toStdString());
     if (read.status == ReadStatus::WrongMarker) {
@@ -243,6 +245,7 @@ void ElementEditorWindow::openFile(const QString& name) {
             programTitle());
         return;
     }
+    clearAll();
     filePath_ = path;
     record_ = read.value;
     if (!isSet(record_.useQmsQes)) {

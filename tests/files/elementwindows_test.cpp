@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("gammal"));
     }
 
-    void badFilesKeepTheEditorEmpty_data() {
+    void badFilesKeepTheEditorAsItWas_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("vanishes");
         QTest::addColumn<QString>("message");
@@ -240,21 +240,27 @@ private slots:
             << QByteArray("x") << true
             << QStringLiteral("Ett fel uppstod.\r\n[53] Filen hittades inte");
     }
-    void badFilesKeepTheEditorEmpty() {
+    void badFilesKeepTheEditorAsItWas() {
         QFETCH(QByteArray, content);
         QFETCH(bool, vanishes);
         QFETCH(QString, message);
         Session s;
+        const QString good = s.dir.filePath(QStringLiteral("bas.elm"));
+        QVERIFY(writeElementFile(good.toStdString(), bas200()).ok());
         const QString path = s.dir.filePath(QStringLiteral("x.elm"));
         writeFile(path, content);
         auto& editor = s.editor();
+        s.clickFile("fil", QStringLiteral("bas.elm"));
         if (vanishes) {
             QFile::remove(path);
         }
         s.clickFile("fil", QStringLiteral("x.elm"));
         QCOMPARE(s.host.messages().texts(), QStringList{message});
-        QVERIFY(editor.filePath().isEmpty());
-        QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("0"));
+        // The element being edited and its file stay: "&Spara" still writes
+        // the shown element to its own file.
+        QCOMPARE(editor.filePath(), QDir::toNativeSeparators(good));
+        QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("28,5"));
+        QCOMPARE(editor.record(), bas200());
     }
 
     void failedSaveKeepsTheFormerFile() {
