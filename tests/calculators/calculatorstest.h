@@ -27,10 +27,7 @@ struct WindowFixture {
 
     /// Shows the window and waits until it is active (focus changes, and so
     /// the fields' leaving checks, only happen in an active window).
-    bool show() {
-        window->show();
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool show() { return showActive(window); }
     template <typename T = QWidget>
     T* find(const char* name) const {
         return childOf<T>(window, name);

@@ -40,18 +40,11 @@ struct Fixture {
         }
     }
 
-    bool show() {
-        window->show();
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool show() { return showActive(window); }
 
     template <typename T = QLineEdit>
     T* find(const char* name) const {
-        T* child = window->findChild<T*>(QString::fromUtf8(name));
-        if (!child) {
-            qFatal("no child %s", name);
-        }
-        return child;
+        return childOf<T>(window, name);
     }
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     QString text(const char* name) const { return field(name)->text(); }

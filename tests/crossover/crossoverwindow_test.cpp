@@ -60,18 +60,11 @@ struct Fixture {
         }
     }
 
-    bool show() {
-        window->show();
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool show() { return showActive(window); }
 
     template <typename T = QWidget>
     T* find(const QString& name) const {
-        T* child = window->findChild<T*>(name);
-        if (!child) {
-            qFatal("no child %s", qPrintable(name));
-        }
-        return child;
+        return childOf<T>(window, name);
     }
     QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
     QListWidget* list(const QString& name) const { return find<QListWidget>(name); }

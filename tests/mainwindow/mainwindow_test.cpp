@@ -26,6 +26,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/registration.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 #include "widgets/designhost.h"
 #include "widgets/diagramview.h"
 
@@ -58,11 +59,7 @@ struct Session {
 
     template <typename T>
     T* find(const char* name) {
-        T* child = main.findChild<T*>(QString::fromUtf8(name));
-        if (!child) {
-            qFatal("no child %s", name);
-        }
-        return child;
+        return childOf<T>(&main, name);
     }
     QString text(const char* label) { return find<QLabel>(label)->text(); }
     DiagramView* graph() { return find<DiagramView>("graph"); }

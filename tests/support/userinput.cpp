@@ -45,12 +45,13 @@ void typeAndKey(QLineEdit* field, const QString& text, Qt::Key key) {
     drainEvents();
 }
 
-QWidget* namedChild(const QWidget* window, const QString& name) {
-    QWidget* child = window->findChild<QWidget*>(name);
-    if (!child) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return child;
+bool showActive(QWidget* window) {
+    window->show();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void noSuchChild(const QWidget* window, const QString& name) {
+    qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
 }
 
 void choose(QComboBox* list, const QString& entry) {

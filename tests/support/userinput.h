@@ -34,14 +34,19 @@ inline void typeAndTab(QLineEdit* field, const QString& text) {
 /// Gives a list the focus and chooses an entry with the arrow keys.
 void choose(QComboBox* list, const QString& entry);
 
-/// A window's control by its object name; the test program stops when there
-/// is none (a renamed control is a fault of the test, not a result).
-QWidget* namedChild(const QWidget* window, const QString& name);
+/// Shows a window and waits until it is active (focus changes, and so the
+/// fields' leaving checks, only happen in an active window).
+bool showActive(QWidget* window);
+
+/// A window's control of that type by its object name; the test program
+/// stops when there is none (a renamed control is a fault of the test, not
+/// a result).
+[[noreturn]] void noSuchChild(const QWidget* window, const QString& name);
 template <typename T = QWidget>
 T* childOf(const QWidget* window, const QString& name) {
-    T* child = qobject_cast<T*>(namedChild(window, name));
+    T* child = window->findChild<T*>(name);
     if (!child) {
-        qFatal("%s is no %s", qPrintable(name), T::staticMetaObject.className());
+        noSuchChild(window, name);
     }
     return child;
 }
