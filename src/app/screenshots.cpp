@@ -25,6 +25,8 @@
 
 #include "construction/boxdimensionswindow.h"
 #include "crossover/crossoverwindow.h"
+#include "files/printpage.h"
+#include "files/printpreviewwindow.h"
 #include "mainwindow/mainwindow.h"
 #include "shell/application.h"
 #include "shell/programwindows.h"
@@ -166,6 +168,21 @@ void shootDimensionStates(kavelo::Services& services, Shoot shoot) {
     }
 }
 
+/// The preview of the printed page: the main window's design beside its
+/// saved curve, with a free text of two lines.
+template <typename Shoot>
+void shootPrintPreview(kavelo::Services& services, Shoot shoot) {
+    const kavelo::CurveChoice* curves = services.designHost().curveChoice();
+    const auto content = kavelo::printPageContent(services.design(), {true, true},
+                                                  "Till snickaren: 19 mm MDF, invändiga mått.\n"
+                                                  "Röret limmas i frontbaffeln.");
+    if (!curves || !content) {
+        return;
+    }
+    kavelo::PrintPreviewWindow page(curves->diagram(), *content);
+    shoot(page, QStringLiteral("printpreview"));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -236,6 +253,7 @@ int main(int argc, char* argv[]) {
         if (kavelo::BoxFields* box = app.designHost().boxFields(); main && box) {
             shootMainStates(*main, *box, app.design(), shoot);
         }
+        shootPrintPreview(app, shoot);
         shootDimensionStates(app, shoot);
         std::printf("peak memory after opening every window: %s\n", qPrintable(peakMemory()));
         app.quit();

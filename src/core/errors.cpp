@@ -34,6 +34,8 @@ std::string errorDescription(int number) {
             return "Fel vid åtkomst av sökväg/fil";
         case ErrorCode::PathNotFound:
             return "Sökvägen hittades inte";
+        case ErrorCode::PrinterError:
+            return "Skrivarfel";
     }
     return "Programdefinierat fel";
 }

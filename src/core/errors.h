@@ -20,6 +20,7 @@ enum class ErrorCode : int {
     PermissionDenied = 70,
     PathFileAccessError = 75,
     PathNotFound = 76,
+    PrinterError = 482,  // the printer refused the page
 };
 
 /// A failure: its catalogue number and description.

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -103,7 +104,12 @@ void paintPrintPage(QPainter& painter, const QRectF& target, QSizeF paper,
     painter.restore();
 }
 
-QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& content) {
+QSizeF paperTwips(const QPageSize& pageSize) {
+    return pageSize.definitionSize() == QSizeF() ? kA4Twips : pageSize.size(QPageSize::Point) * 20;
+}
+
+QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& content,
+                        const QPageSize& pageSize) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -112,17 +118,42 @@ QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& cont
         pdf.setCreator(QStringLiteral("Kavelo"));
         pdf.setTitle(QStringLiteral("Kavelo"));
         pdf.setResolution(1200);
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&pdf)) {
             return {};
         }
-        paintPrintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), kA4Twips, diagram,
-                       content);
+        paintPrintPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), paperTwips(pageSize),
+                       diagram, content);
         painter.end();
     }
     return bytes;
+}
+
+SaveResult printPage(QPrinter& printer, const DisplayList& diagram,
+                     const PrintPageContent& content) {
+    const QPageSize pageSize = printer.pageLayout().pageSize();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QByteArray pdf = printPagePdf(diagram, content, pageSize);
+        if (pdf.isEmpty()) {
+            return SaveResult::failed(makeError(ErrorCode::DeviceIoError));
+        }
+        return writeFileBytes(
+            printer.outputFileName().toStdString(),
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    }
+    // The page brings its own margins: draw on the whole paper.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return SaveResult::failed(makeError(ErrorCode::PrinterError));
+    }
+    paintPrintPage(painter, QRectF(0, 0, printer.width(), printer.height()), paperTwips(pageSize),
+                   diagram, content);
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        return SaveResult::failed(makeError(ErrorCode::PrinterError));
+    }
+    return {};
 }
 
 }  // namespace kavelo

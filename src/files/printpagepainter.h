@@ -5,13 +5,16 @@
 // alike and the text keeps its printed size of 9.75 points.
 
 #include <QByteArray>
+#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 
 #include "core/canvas.h"
+#include "core/textfile.h"
 #include "files/printpage.h"
 
 class QPainter;
+class QPrinter;
 
 namespace kavelo {
 
@@ -26,8 +29,20 @@ inline constexpr QSizeF kLetterTwips{12240, 15840};
 void paintPrintPage(QPainter& painter, const QRectF& target, QSizeF paper,
                     const DisplayList& diagram, const PrintPageContent& content);
 
-/// The page as a one-page A4 PDF document with real text; empty when it
-/// could not be drawn. Needs a QGuiApplication (offscreen will do).
-QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& content);
+/// The paper of a page size in twips.
+QSizeF paperTwips(const QPageSize& pageSize);
+
+/// The page as a one-page PDF document with real text (A4 unless told);
+/// empty when it could not be drawn. Needs a QGuiApplication (offscreen will
+/// do).
+QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& content,
+                        const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+/// Prints the page on a printer as the print dialog left it, on its paper. A
+/// PDF file target is written whole through a temporary file, so a failure
+/// leaves an earlier file as it was; a printer that does not take the page
+/// gives the printer error.
+SaveResult printPage(QPrinter& printer, const DisplayList& diagram,
+                     const PrintPageContent& content);
 
 }  // namespace kavelo

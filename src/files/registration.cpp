@@ -7,6 +7,7 @@
 #include "files/elementeditorwindow.h"
 #include "files/elementfile.h"
 #include "files/elementpickerwindow.h"
+#include "files/printwindow.h"
 #include "widgets/folderpanel.h"
 #include "widgets/windowregistry.h"
 
@@ -84,6 +85,12 @@ void registerFileWindows(WindowRegistry& registry) {
                   QStringLiteral("elementpicker"),
                   {},
                   showElementOfScreenshot});
+    registry.add({WindowId::ElementEditor, makeWindow<ElementEditorWindow>,
+                  WindowLifetime::PerOpening, QStringLiteral("elementeditor")});
+    registry.add({WindowId::ElementPicker, makeWindow<ElementPickerWindow>,
+                  WindowLifetime::PerOpening, QStringLiteral("elementpicker")});
+    registry.add({WindowId::Print, makeWindow<PrintWindow>, WindowLifetime::PerOpening,
+                  QStringLiteral("print")});
 }
 
 }  // namespace kavelo

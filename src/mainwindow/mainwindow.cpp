@@ -51,6 +51,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     ui_->setupUi(this);
     host_.setRecalculator([this] { recalculate(); });
     host_.setDesignFiles(this);
+    host_.setCurveChoice(this);
     connect(&host_, &DesignHost::portCommandAvailabilityChanged, this,
             &MainWindow::setPortCommandAvailable);
     connect(&host_, &DesignHost::diagramTitleRefreshRequested, this,
@@ -134,6 +135,9 @@ MainWindow::~MainWindow() {
     host_.setRecalculator(nullptr);
     if (host_.designFiles() == this) {
         host_.setDesignFiles(nullptr);
+    }
+    if (host_.curveChoice() == this) {
+        host_.setCurveChoice(nullptr);
     }
 }
 
@@ -406,6 +410,24 @@ void MainWindow::saveCurrentCurve() {
     ui_->showBcheck->setEnabled(true);
     ui_->cmdsparadevärden->setEnabled(services_.canOpenWindow(WindowId::SavedCurve));
     ui_->showBcheck->setChecked(false);
+}
+
+bool MainWindow::currentShown() const {
+    return ui_->showAcheck->isChecked();
+}
+
+bool MainWindow::savedShown() const {
+    return ui_->showBcheck->isChecked();
+}
+
+bool MainWindow::savedAvailable() const {
+    return ui_->showBcheck->isEnabled();
+}
+
+void MainWindow::showCurves(bool current, bool saved) {
+    ui_->showAcheck->setChecked(current);
+    ui_->showBcheck->setChecked(saved);
+    recalculate();
 }
 
 void MainWindow::leave() {

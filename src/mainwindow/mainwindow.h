@@ -33,7 +33,7 @@ class BoxFields;
 class Messages;
 class Services;
 
-class MainWindow final : public QMainWindow, public DesignFiles {
+class MainWindow final : public QMainWindow, public DesignFiles, public CurveChoice {
     Q_OBJECT
 public:
     /// Creates the window: the creation values, then the settings file (or
@@ -80,6 +80,13 @@ public:
 
     /// The drawing the diagram shows.
     const DisplayList& displayList() const { return displayList_; }
+
+    bool currentShown() const override;
+    bool savedShown() const override;
+    bool savedAvailable() const override;
+    /// Ticks "Aktuell" and "Sparad" as given and recalculates.
+    void showCurves(bool current, bool saved) override;
+    const DisplayList& diagram() const override { return displayList_; }
     /// The result of the latest recalculation.
     const ResponseResult& lastResult() const { return lastResult_; }
 

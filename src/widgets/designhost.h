@@ -12,12 +12,15 @@
 // - the port command and the diagram title, which the box window changes.
 // - the design's files: the box file window and the element windows open and
 //   save through the main window, which shows what they loaded.
+// - the curve choice: the print window ticks the main window's "Aktuell" and
+//   "Sparad" and prints its drawing.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
+#include "core/canvas.h"
 #include "core/response.h"
 #include "core/summary.h"
 
@@ -63,6 +66,23 @@ public:
     virtual QString summaryText() const = 0;
 };
 
+/// The main window's choice of curves ("Aktuell", "Sparad") and its drawing,
+/// as the print window uses them.
+class CurveChoice {
+public:
+    virtual ~CurveChoice() = default;
+    /// Whether "Aktuell" / "Sparad" is ticked.
+    virtual bool currentShown() const = 0;
+    virtual bool savedShown() const = 0;
+    /// Whether "Sparad" can be ticked: a curve has been saved in this run.
+    virtual bool savedAvailable() const = 0;
+    /// Ticks the two boxes as given and draws the diagram again.
+    virtual void showCurves(bool current, bool saved) = 0;
+    /// The diagram's drawing: grid, axis texts and curves, without the
+    /// caption lines above it.
+    virtual const DisplayList& diagram() const = 0;
+};
+
 class DesignHost final : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +103,10 @@ public:
     /// The main window's file operations, while it exists (nullptr otherwise).
     DesignFiles* designFiles() const { return designFiles_; }
     void setDesignFiles(DesignFiles* files) { designFiles_ = files; }
+
+    /// The main window's curve choice, while it exists (nullptr otherwise).
+    CurveChoice* curveChoice() const { return curveChoice_; }
+    void setCurveChoice(CurveChoice* choice) { curveChoice_ = choice; }
 
     /// An element was made the active one (loaded into the design): the start
     /// menu shows its model, the element data window takes its title.
@@ -109,6 +133,7 @@ private:
     std::function<void()> recalculator_;
     BoxFields* boxFields_ = nullptr;
     DesignFiles* designFiles_ = nullptr;
+    CurveChoice* curveChoice_ = nullptr;
 };
 
 }  // namespace kavelo

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,9 +13,13 @@
 #include "cli/cli.h"
 #include "core/numbertext.h"
 #include "files/boxfile.h"
+#include "pdftext.h"
 
 namespace kavelo {
 namespace {
+
+using testing::pdfText;
+using testing::poppler;
 
 Design closedBox() {
     Design d;
@@ -59,21 +62,6 @@ bool hasColour(const QImage& image, const QRect& area, bool blue) {
         }
     }
     return false;
-}
-
-/// Runs a poppler tool (scripts/setup installs poppler-utils); its
-/// standard output.
-QString poppler(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(30000)) {
-        qWarning("%s did not run: scripts/setup installs poppler-utils", qPrintable(tool));
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf) {
-    return poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
 }
 
 }  // namespace
