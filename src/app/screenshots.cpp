@@ -168,10 +168,11 @@ void shootDimensionStates(kavelo::Services& services, Shoot shoot) {
     }
 }
 
-/// The preview of the printed page: the main window's design beside its
-/// saved curve, with a free text of two lines.
+/// The preview of the printed page (the main window's design beside its
+/// saved curve, with a free text of two lines) and the saved-curve window.
 template <typename Shoot>
-void shootPrintPreview(kavelo::Services& services, Shoot shoot) {
+void shootSavedDesign(kavelo::Application& app, Shoot shoot) {
+    kavelo::Services& services = app;
     const kavelo::CurveChoice* curves = services.designHost().curveChoice();
     const auto content = kavelo::printPageContent(services.design(), {true, true},
                                                   "Till snickaren: 19 mm MDF, invändiga mått.\n"
@@ -181,6 +182,12 @@ void shootPrintPreview(kavelo::Services& services, Shoot shoot) {
     }
     kavelo::PrintPreviewWindow page(curves->diagram(), *content);
     shoot(page, QStringLiteral("printpreview"));
+    // The saved-curve window with a curve saved beside the current design.
+    if (const kavelo::WindowEntry* saved = app.registry().find(kavelo::WindowId::SavedCurve)) {
+        if (const std::unique_ptr<QWidget> w = saved->create(app)) {
+            shoot(*w, QStringLiteral("savedcurve-saved"));
+        }
+    }
 }
 
 }  // namespace
@@ -253,7 +260,7 @@ int main(int argc, char* argv[]) {
         if (kavelo::BoxFields* box = app.designHost().boxFields(); main && box) {
             shootMainStates(*main, *box, app.design(), shoot);
         }
-        shootPrintPreview(app, shoot);
+        shootSavedDesign(app, shoot);
         shootDimensionStates(app, shoot);
         std::printf("peak memory after opening every window: %s\n", qPrintable(peakMemory()));
         app.quit();

@@ -24,22 +24,13 @@ std::string portLine(const std::string& count, const std::string& diameter,
     return count + " st " + diameter + " x " + length + " cm";
 }
 
-/// The values one column reads: the current design's or the saved ones.
-struct ColumnValues {
-    std::string model;
-    float fs, vas, qts;
-    int boxType;
-    int elemCount;
-    Flag isobaric;
-    float boxVolume;   // litres, as built
-    std::string port;  // bass reflex port line
-    float tuning;
-    float rearVolume, frontVolume;
-    std::string rearPort, frontPort;
-    float rearTuning, frontTuning;
-};
+/// A saved closed box is printed as built, to a tenth of a litre.
+std::string boxVolumeText(const DesignValues& v) {
+    return v.saved ? plainText(static_cast<float>(roundToPattern(v.boxVolume, "#.#")))
+                   : plainText(static_cast<float>(v.boxVolume));
+}
 
-PrintColumn column(std::string heading, const ColumnValues& v) {
+PrintColumn column(std::string heading, const DesignValues& v) {
     PrintColumn c;
     c.heading = std::move(heading);
     c.general = {
@@ -66,7 +57,7 @@ PrintColumn column(std::string heading, const ColumnValues& v) {
         const bool reflex = v.boxType == kBassReflexBox;
         c.boxBlock = PrintBoxBlock::ClosedOrBassReflex;
         c.box = {
-            {"boxvolym", "Lådvolym:", withUnit(v.boxVolume, "liter")},
+            {"boxvolym", "Lådvolym:", boxVolumeText(v) + " liter"},
             {"portsizee", "Rörmått Dia*L", reflex ? v.port : kNone},
             {"portresonans", "Avstämning:", reflex ? withUnit(v.tuning, "Hz") : kNone},
         };
@@ -107,35 +98,60 @@ double savedBoxVolumeAsBuilt(const Design& d) {
     return d.savedVolume;
 }
 
+DesignValues currentDesignValues(const Design& d) {
+    return {
+        false,
+        d.elemModel,
+        d.elemFs,
+        d.elemVas,
+        d.elemQts,
+        d.boxType,
+        d.elemCount,
+        d.isobaric,
+        d.boxVolume,
+        d.closedQtc,
+        portLine(std::to_string(d.portCount), plainText(d.portDiameter), plainText(d.portLength)),
+        d.boxTuning,
+        d.rearVolume,
+        d.frontVolume,
+        portLine(d.rearPortCount.displayText(), d.rearPortDiameter.displayText(),
+                 d.rearPortLength.displayText()),
+        portLine(d.frontPortCount.displayText(), d.frontPortDiameter.displayText(),
+                 d.frontPortLength.displayText()),
+        d.rearTuning,
+        d.frontTuning};
+}
+
+DesignValues savedDesignValues(const Design& d) {
+    return {true,
+            d.savedModel,
+            d.savedFs,
+            d.savedVas,
+            d.savedQts,
+            d.savedBoxType,
+            d.savedElemCount,
+            d.savedIsobaric,
+            savedBoxVolumeAsBuilt(d),
+            d.savedClosedQtc,
+            portLine(std::to_string(d.savedPortCount), plainText(d.savedPortDiameter),
+                     plainText(d.savedPortLength)),
+            d.savedTuning,
+            d.savedRearVolume,
+            d.savedFrontVolume,
+            portLine(d.savedRearPortCount.displayText(), d.savedRearPortDiameter.displayText(),
+                     d.savedRearPortLength.displayText()),
+            portLine(d.savedFrontPortCount.displayText(), d.savedFrontPortDiameter.displayText(),
+                     d.savedFrontPortLength.displayText()),
+            d.savedRearTuning,
+            d.savedFrontTuning};
+}
+
 PrintColumn currentPrintColumn(const Design& d) {
-    return column(
-        "Konstruktionsdata",
-        {d.elemModel, d.elemFs, d.elemVas, d.elemQts, d.boxType, d.elemCount, d.isobaric,
-         d.boxVolume,
-         portLine(std::to_string(d.portCount), plainText(d.portDiameter), plainText(d.portLength)),
-         d.boxTuning, d.rearVolume, d.frontVolume,
-         portLine(d.rearPortCount.displayText(), d.rearPortDiameter.displayText(),
-                  d.rearPortLength.displayText()),
-         portLine(d.frontPortCount.displayText(), d.frontPortDiameter.displayText(),
-                  d.frontPortLength.displayText()),
-         d.rearTuning, d.frontTuning});
+    return column("Konstruktionsdata", currentDesignValues(d));
 }
 
 PrintColumn savedPrintColumn(const Design& d) {
-    // A saved closed box is printed as built ("#.#"), not as kept for the curve.
-    const auto volume = static_cast<float>(roundToPattern(savedBoxVolumeAsBuilt(d), "#.#"));
-    return column(
-        "Konstruktionsdata - sparad",
-        {d.savedModel, d.savedFs, d.savedVas, d.savedQts, d.savedBoxType, d.savedElemCount,
-         d.savedIsobaric, volume,
-         portLine(std::to_string(d.savedPortCount), plainText(d.savedPortDiameter),
-                  plainText(d.savedPortLength)),
-         d.savedTuning, d.savedRearVolume, d.savedFrontVolume,
-         portLine(d.savedRearPortCount.displayText(), d.savedRearPortDiameter.displayText(),
-                  d.savedRearPortLength.displayText()),
-         portLine(d.savedFrontPortCount.displayText(), d.savedFrontPortDiameter.displayText(),
-                  d.savedFrontPortLength.displayText()),
-         d.savedRearTuning, d.savedFrontTuning});
+    return column("Konstruktionsdata - sparad", savedDesignValues(d));
 }
 
 std::optional<PrintPageContent> printPageContent(const Design& d, PrintChoice choice,

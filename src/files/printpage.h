@@ -12,6 +12,30 @@
 
 namespace kavelo {
 
+/// The values one design's column shows, read from the current design or
+/// from the saved curve: the printed page and the saved-curve window read
+/// them alike.
+struct DesignValues {
+    bool saved = false;  // read from the saved curve
+    std::string model;
+    float fs = 0, vas = 0, qts = 0;  // Hz, litres
+    int boxType = 0;
+    int elemCount = 0;
+    Flag isobaric = kFalse;
+    double boxVolume = 0;                   // litres, as built (a saved closed box undone)
+    float closedQtc = 0;                    // closed box
+    std::string port;                       // bass reflex port line "1 st 10 x 12,3 cm"
+    float tuning = 0;                       // Hz
+    float rearVolume = 0, frontVolume = 0;  // litres
+    std::string rearPort, frontPort;        // port lines
+    float rearTuning = 0, frontTuning = 0;  // Hz
+};
+
+/// The current design's values.
+DesignValues currentDesignValues(const Design& d);
+/// The saved curve's values.
+DesignValues savedDesignValues(const Design& d);
+
 /// One line of a block: caption and value text ("Lådvolym:", "50 liter").
 struct PrintRow {
     std::string name;   // the value control's name on the page (`boxvolym`)

@@ -8,6 +8,7 @@
 #include "files/elementfile.h"
 #include "files/elementpickerwindow.h"
 #include "files/printwindow.h"
+#include "files/savedcurvewindow.h"
 #include "widgets/folderpanel.h"
 #include "widgets/windowregistry.h"
 
@@ -85,12 +86,10 @@ void registerFileWindows(WindowRegistry& registry) {
                   QStringLiteral("elementpicker"),
                   {},
                   showElementOfScreenshot});
-    registry.add({WindowId::ElementEditor, makeWindow<ElementEditorWindow>,
-                  WindowLifetime::PerOpening, QStringLiteral("elementeditor")});
-    registry.add({WindowId::ElementPicker, makeWindow<ElementPickerWindow>,
-                  WindowLifetime::PerOpening, QStringLiteral("elementpicker")});
     registry.add({WindowId::Print, makeWindow<PrintWindow>, WindowLifetime::PerOpening,
                   QStringLiteral("print")});
+    registry.add({WindowId::SavedCurve, makeWindow<SavedCurveWindow>, WindowLifetime::PerOpening,
+                  QStringLiteral("savedcurve")});
 }
 
 }  // namespace kavelo

@@ -21,19 +21,11 @@
 #include "support/modalwatch.h"
 #include "support/sampledesigns.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 
 using namespace kavelo;
 
 namespace {
-
-template <typename T>
-T* child(QWidget& w, const char* name) {
-    auto* found = w.findChild<T*>(QString::fromUtf8(name));
-    if (!found) {
-        qFatal("no child %s", name);
-    }
-    return found;
-}
 
 /// Whether the drawing holds a line in a colour.
 bool drawsIn(const DisplayList& list, Rgb colour) {
@@ -57,12 +49,12 @@ struct Session {
 
     /// "&Spara kurva" in the main window, then "Sparad" ticked or not.
     void saveCurve(bool shown) {
-        child<QPushButton>(*main, "Command2")->click();
+        childOf<QPushButton>(main, "Command2")->click();
         if (shown) {
-            child<QCheckBox>(*main, "showBcheck")->click();
+            childOf<QCheckBox>(main, "showBcheck")->click();
         }
     }
-    bool mainShows(const char* box) { return child<QCheckBox>(*main, box)->isChecked(); }
+    bool mainShows(const char* box) { return childOf<QCheckBox>(main, box)->isChecked(); }
 
     PrintWindow& open() {
         window = host.create(WindowId::Print);
@@ -83,13 +75,13 @@ struct Session {
 };
 
 QCheckBox* currentChoice(QWidget& w) {
-    return child<QCheckBox>(w, "lblskrivA");
+    return childOf<QCheckBox>(&w, "lblskrivA");
 }
 QCheckBox* savedChoice(QWidget& w) {
-    return child<QCheckBox>(w, "lblskrivB");
+    return childOf<QCheckBox>(&w, "lblskrivB");
 }
 void click(QWidget& w, const char* button) {
-    QTest::mouseClick(child<QPushButton>(w, button), Qt::LeftButton);
+    QTest::mouseClick(childOf<QPushButton>(&w, button), Qt::LeftButton);
 }
 
 }  // namespace
@@ -168,7 +160,7 @@ private slots:
         PrintWindow& w = s.open();
         currentChoice(w)->click();
         savedChoice(w)->click();
-        auto* text = child<QPlainTextEdit>(w, "text");
+        auto* text = childOf<QPlainTextEdit>(&w, "text");
         text->setFocus();
         QTest::keyClicks(text, QStringLiteral("Till snickaren"));
         QTest::keyClick(text, Qt::Key_Return);
@@ -184,7 +176,7 @@ private slots:
             }
             page = preview->page().content();
             pageDiagram = preview->page().diagram();
-            auto* close = child<QPushButton>(*preview, "Command1");
+            auto* close = childOf<QPushButton>(preview, "Command1");
             closeShown = close->isVisible() && close->text() == QStringLiteral("Stäng") &&
                          preview->windowTitle() == QStringLiteral("Förhandsgranska");
             return close;
