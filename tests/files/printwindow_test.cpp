@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -261,6 +262,26 @@ private slots:
                  qPrintable(message));
         QCOMPARE(s.host.messages().last().title, QStringLiteral("Kavelo"));
         QVERIFY(w.isVisible());
+    }
+
+    // With no printer at all the print dialog starts on a PDF file beside
+    // the box file, named after it.
+    void withoutPrintersThePdfFileIsOffered() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            QSKIP("this machine has a printer");
+        }
+        Session s;
+        s.host.design().boxFilePath = "/hem/bygge/Låda 1.box";
+        PrintWindow& w = s.open();
+        QString offered;
+        w.setPrinterDialog([&](QPrinter& printer, QWidget*) {
+            if (printer.outputFormat() == QPrinter::PdfFormat) {
+                offered = printer.outputFileName();
+            }
+            return false;
+        });
+        click(w, "Command4");
+        QCOMPARE(offered, QStringLiteral("/hem/bygge/Låda 1.pdf"));
     }
 
     void helpAndCancel() {
