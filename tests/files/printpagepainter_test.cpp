@@ -14,6 +14,7 @@
 #include "core/numbertext.h"
 #include "files/boxfile.h"
 #include "pdftext.h"
+#include "support/sampledesigns.h"
 
 namespace kavelo {
 namespace {
@@ -22,17 +23,7 @@ using testing::pdfText;
 using testing::poppler;
 
 Design closedBox() {
-    Design d;
-    applyCreationValues(d);
-    d.elemModel = "Bas 200";
-    d.elemFs = 28.5f;
-    d.elemVas = 62;
-    d.elemQts = d.elemQtsFile = 0.35f;
-    d.elemQms = 2.9f;
-    d.elemQes = 0.4f;
-    d.elemRe = 5.6f;
-    d.useQmsQes = kTrue;
-    d.elemCount = 1;
+    Design d = testing::bas200();
     d.boxType = kClosedBox;
     d.boxVolume = 20;
     d.boxTuning = 40;
