@@ -1,5 +1,6 @@
 // One response curve of each box type, and a whole recalculation (grid, both
-// curves and the summary onto a display list).
+// curves and the summary onto a display list), without and with the tolerance
+// band.
 #include <benchmark/benchmark.h>
 
 #include "core/numbertext.h"
@@ -55,17 +56,30 @@ void BM_CurveBandpass2(benchmark::State& s) {
     runCurve(s, kBandpass2Box);
 }
 
-void BM_WholeRecalculation(benchmark::State& state) {
+/// A recalculation as the main window runs it after a change: grid, current
+/// and saved curve, -3 dB search and summary, with the tolerance band when
+/// spreads are given.
+void runRecalculation(benchmark::State& state, const std::optional<ToleranceSpreads>& spreads) {
     setDecimalSeparator(',');
     Design d = benchDesign(static_cast<std::int16_t>(state.range(0)));
     saveCurve(d);
     d.boxVolume = 80;
     DisplayList canvas;
     for (auto _ : state) {
-        auto r = computeResponse(d, {true, true, true}, canvas, defaultFieldTexts(d));
+        auto r = computeResponse(d, {true, true, true}, canvas, defaultFieldTexts(d), spreads);
         applyResponse(d, r);
         benchmark::DoNotOptimize(r);
     }
+}
+
+void BM_WholeRecalculation(benchmark::State& state) {
+    runRecalculation(state, std::nullopt);
+}
+
+// Every spread set: 243 curves (81 for the closed box, which has no tuning)
+// and their envelope under the grid.
+void BM_RecalculationWithBand(benchmark::State& state) {
+    runRecalculation(state, ToleranceSpreads{10, 15, 10, 5, 3});
 }
 
 BENCHMARK(BM_CurveClosed);
@@ -73,5 +87,6 @@ BENCHMARK(BM_CurveBassReflex);
 BENCHMARK(BM_CurveBandpass1);
 BENCHMARK(BM_CurveBandpass2);
 BENCHMARK(BM_WholeRecalculation)->DenseRange(0, 3);
+BENCHMARK(BM_RecalculationWithBand)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 // and the windows can replay it at any size (the "persistent drawing").
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +26,13 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 inline constexpr Rgb kDarkRed{128, 0, 0};
 inline constexpr Rgb kGrey{128, 128, 128};
+
+/// A position on the canvas, logical units.
+struct CanvasPoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const CanvasPoint&) const = default;
+};
 
 /// The pen every operation draws with: width in line-thickness units.
 struct Pen {
@@ -53,6 +61,8 @@ public:
     virtual void dot(double x, double y) = 0;
     virtual void line(double x1, double y1, double x2, double y2) = 0;
     virtual void text(double x, double y, std::string_view text, TextAnchor anchor = {}) = 0;
+    /// A closed area filled with a colour, without an outline.
+    virtual void area(std::span<const CanvasPoint> outline, Rgb fill) = 0;
 };
 
 /// One recorded drawing operation, with the pen it was drawn with.
@@ -73,7 +83,12 @@ struct TextOp {
     TextAnchor anchor = {};
     bool operator==(const TextOp&) const = default;
 };
-using DrawOp = std::variant<DotOp, LineOp, TextOp>;
+struct AreaOp {
+    std::vector<CanvasPoint> outline;
+    Rgb fill;
+    bool operator==(const AreaOp&) const = default;
+};
+using DrawOp = std::variant<DotOp, LineOp, TextOp, AreaOp>;
 
 /// A canvas that keeps what was drawn since the last clear, in order.
 class DisplayList final : public Canvas {
@@ -89,6 +104,9 @@ public:
     }
     void text(double x, double y, std::string_view t, TextAnchor anchor = {}) override {
         ops_.emplace_back(TextOp{x, y, std::string(t), pen_, anchor});
+    }
+    void area(std::span<const CanvasPoint> outline, Rgb fill) override {
+        ops_.emplace_back(AreaOp{{outline.begin(), outline.end()}, fill});
     }
 
     const std::vector<DrawOp>& ops() const { return ops_; }

@@ -11,13 +11,6 @@
 
 namespace kavelo {
 
-/// A position on the canvas, logical units.
-struct CanvasPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const CanvasPoint&) const = default;
-};
-
 /// Maps a frequency (Hz) and a level (dB) to the canvas: 20 Hz on the left
 /// edge of the plot, 200 Hz on the right; +10 dB on top, -30 dB at the bottom.
 CanvasPoint mapPoint(double frequencyHz, double levelDb);

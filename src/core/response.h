@@ -12,6 +12,7 @@
 #include "core/designstate.h"
 #include "core/errors.h"
 #include "core/summary.h"
+#include "core/tolerance.h"
 
 namespace kavelo {
 
@@ -21,6 +22,9 @@ struct CurveOptions {
     bool showSaved = false;   // "Sparad"
     bool locate3db = false;   // "Lokalisera -3dB"
 };
+
+/// The current curve's pen.
+inline constexpr Pen kCurrentCurvePen{2, kRed};
 
 /// One computed point of a curve.
 struct CurvePoint {
@@ -42,6 +46,7 @@ struct ResponseResult {
     std::optional<float> closedQtc;                 // that text read back
     std::optional<std::string> lowTuningFieldText;  // bandpass 1: the rear Qtc
     std::optional<float> rearQtc;                   // bandpass 1
+    std::optional<ToleranceBand> band;              // when asked for and the curve is drawn
     std::optional<SummaryResult> summary;           // absent after a failure
     std::optional<Error> error;                     // the drawing stopped
 
@@ -50,20 +55,25 @@ struct ResponseResult {
     std::string errorMessage() const;
 };
 
-/// A whole run for the design's box type: clear, grid, the current curve
-/// when "Aktuell" is ticked and the design is complete, the saved curve when
-/// "Sparad" is ticked, then the summary. `fields` are the box window's texts
-/// (defaultFieldTexts when there is no window).
+/// A whole run for the design's box type: clear, the tolerance band with
+/// the given spreads (when the current curve is drawn), grid, the current
+/// curve when "Aktuell" is ticked and the design is complete, the saved curve
+/// when "Sparad" is ticked, then the summary. `fields` are the box window's
+/// texts (defaultFieldTexts when there is no window).
 ResponseResult computeResponse(const Design& d, const CurveOptions& options, Canvas& canvas,
-                               const BoxFieldTexts& fields);
+                               const BoxFieldTexts& fields,
+                               const std::optional<ToleranceSpreads>& tolerance = std::nullopt);
 
 /// The runs for each box family, as computeResponse dispatches them.
 ResponseResult computeClosedReflex(const Design& d, const CurveOptions& options, Canvas& canvas,
-                                   const BoxFieldTexts& fields);
+                                   const BoxFieldTexts& fields,
+                                   const std::optional<ToleranceSpreads>& tolerance = std::nullopt);
 ResponseResult computeBandpass1(const Design& d, const CurveOptions& options, Canvas& canvas,
-                                const BoxFieldTexts& fields);
+                                const BoxFieldTexts& fields,
+                                const std::optional<ToleranceSpreads>& tolerance = std::nullopt);
 ResponseResult computeBandpass2(const Design& d, const CurveOptions& options, Canvas& canvas,
-                                const BoxFieldTexts& fields);
+                                const BoxFieldTexts& fields,
+                                const std::optional<ToleranceSpreads>& tolerance = std::nullopt);
 
 /// The saved curve alone, by savedBoxType, in blue.
 Result<std::vector<CurvePoint>> drawSavedCurve(const Design& d, const CurveOptions& options,

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 
 #include <variant>
 
@@ -81,6 +82,16 @@ void renderDiagram(QPainter& painter, const DisplayList& list, const QRectF& tar
         } else if (const auto* line = std::get_if<LineOp>(&op)) {
             painter.setPen(toPen(line->pen, scale));
             painter.drawLine(map(line->x1, line->y1), map(line->x2, line->y2));
+        } else if (const auto* area = std::get_if<AreaOp>(&op)) {
+            QPolygonF polygon;
+            polygon.reserve(static_cast<qsizetype>(area->outline.size()));
+            for (const CanvasPoint& p : area->outline) {
+                polygon.append(map(p.x, p.y));
+            }
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(toColor(area->fill));
+            painter.drawPolygon(polygon);
+            painter.setBrush(Qt::NoBrush);
         } else if (const auto* text = std::get_if<TextOp>(&op)) {
             if (text->text.empty()) {
                 continue;

@@ -6,6 +6,7 @@
 
 #include "core/graph.h"
 #include "core/numbertext.h"
+#include "workeddesign.h"
 
 namespace kavelo {
 namespace {
@@ -14,20 +15,7 @@ class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setDecimalSeparator(',');
-        applyCreationValues(d);
-        d.elemModel = "Dynaudio 30W54";
-        d.elemFs = 22;
-        d.elemVas = 257;
-        d.elemQts = 0.36f;
-        d.elemCount = 1;
-        d.boxLossQ = 7;
-        d.boxVolume = 50;
-        d.boxTuning = 40;
-        d.boxType = kClosedBox;
-        d.frontVolume = 60;
-        d.rearVolume = 40;
-        d.frontTuning = 80;
-        d.rearTuning = 35;
+        d = workedDesign(kClosedBox);
     }
     ResponseResult run(CurveOptions options = {}) {
         return computeResponse(d, options, canvas, defaultFieldTexts(d));
