@@ -72,7 +72,8 @@ void requireCurve(const ResponseResult& r, const std::optional<std::string>& fil
 
 }  // namespace
 
-Computed computeBox(const std::string& boxPath, const std::optional<std::string>& savedPath) {
+Computed computeBox(const std::string& boxPath, const std::optional<std::string>& savedPath,
+                    const std::optional<ToleranceSpreads>& tolerance) {
     Computed c;
     c.design = loadBox(boxPath);
     CurveOptions options;
@@ -89,7 +90,7 @@ Computed computeBox(const std::string& boxPath, const std::optional<std::string>
         saveCurve(other, c.design);
         options.showSaved = true;
     }
-    c.result = computeResponse(c.design, options, c.list, defaultFieldTexts(c.design));
+    c.result = computeResponse(c.design, options, c.list, defaultFieldTexts(c.design), tolerance);
     // With two designs a failure names its file. The current curve is drawn
     // first, so a failure after it was drawn is the saved curve's.
     std::optional<std::string> file;

@@ -29,10 +29,12 @@ struct Computed {
 };
 
 /// Opens the box file and draws it; with `savedPath`, the other design is
-/// first opened, drawn and saved as the saved curve, as the program does it.
+/// first opened, drawn and saved as the saved curve, as the program does it;
+/// with `tolerance`, the tolerance band is drawn behind the current curve.
 /// Throws a Failure when a file cannot be read, the drawing fails or a
 /// design's curve cannot be computed (the message then names the file it
 /// comes from when there are two).
-Computed computeBox(const std::string& boxPath, const std::optional<std::string>& savedPath);
+Computed computeBox(const std::string& boxPath, const std::optional<std::string>& savedPath,
+                    const std::optional<ToleranceSpreads>& tolerance = std::nullopt);
 
 }  // namespace kavelo::cli

@@ -1,13 +1,17 @@
 // kavelo-cli commands over box files: response, plot and report.
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "cli/boxinput.h"
 #include "cli/command.h"
 #include "cli/plot.h"
 #include "core/graph.h"
 #include "core/numbertext.h"
+#include "core/tolerance.h"
 #include "files/boxfile.h"
 
 namespace kavelo::cli {
@@ -48,6 +52,64 @@ Json curveJson(const std::vector<CurvePoint>& points) {
     return array;
 }
 
+/// The band's levels as a JSON array, one per curve frequency.
+Json levelsJson(const std::vector<double>& levels) {
+    Json array = Json::array();
+    for (double level : levels) {
+        array.push(level);
+    }
+    return array;
+}
+
+/// Reads --tolerance: "fs=10,vas=15,qts=10,volume=5,tuning=3", each name at
+/// most once, each spread in percent from 0 to 50 with "." as the decimal
+/// point (the comma parts the list). Names left out have no spread.
+std::optional<ToleranceSpreads> toleranceOption(const Invocation& in) {
+    const std::optional<std::string> text = in.text("--tolerance");
+    if (!text) {
+        return std::nullopt;
+    }
+    const std::string usage =
+        "Toleranserna ska skrivas som fs=10,vas=15,qts=10,volume=5,tuning=3 (procent, 0 till " +
+        std::to_string(static_cast<int>(kMaxSpreadPercent)) + ")";
+    ToleranceSpreads spreads{0, 0, 0, 0, 0};
+    const std::pair<std::string_view, double ToleranceSpreads::*> names[] = {
+        {"fs", &ToleranceSpreads::fsPercent},
+        {"vas", &ToleranceSpreads::vasPercent},
+        {"qts", &ToleranceSpreads::qtsPercent},
+        {"volume", &ToleranceSpreads::volumePercent},
+        {"tuning", &ToleranceSpreads::tuningPercent}};
+    std::set<std::string_view> seen;
+    std::string_view rest = *text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        const std::size_t equals = item.find('=');
+        const std::string_view name = item.substr(0, equals);
+        const auto entry = std::find_if(std::begin(names), std::end(names),
+                                        [&](const auto& n) { return n.first == name; });
+        if (equals == std::string_view::npos || entry == std::end(names)) {
+            throw usageError(usage + ", inte " + std::string(item.empty() ? "tomt" : item));
+        }
+        if (!seen.insert(entry->first).second) {
+            throw usageError(usage + ": " + std::string(name) + " står två gånger");
+        }
+        const std::string_view number = item.substr(equals + 1);
+        double value = 0;
+        const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || read.ec != std::errc() || read.ptr != number.data() + number.size() ||
+            !validSpread(value)) {
+            throw usageError(usage + ", inte " + std::string(item));
+        }
+        spreads.*(entry->second) = value;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(comma + 1);
+    }
+    return spreads;
+}
+
 /// A port length held as a number or as the text a field showed.
 Number portLengthNumber(const NumberOrText& length) {
     return length.isNumber() ? Number(length.numberValue()) : Number(length.toNumber());
@@ -59,12 +121,18 @@ void response(const Invocation& in, Output& out) {
     if (csv && out.isJson()) {
         throw usageError("Flaggorna --csv och --json kan inte användas tillsammans");
     }
-    const Computed c = computeBox(in.operand(0), saved);
+    const std::optional<ToleranceSpreads> tolerance = toleranceOption(in);
+    const Computed c = computeBox(in.operand(0), saved, tolerance);
+    const std::optional<ToleranceBand>& band = c.result.band;
 
     if (out.isJson()) {
         out.json()["current"] = curveJson(c.result.currentPoints);
         if (saved) {
             out.json()["saved"] = curveJson(c.result.savedPoints);
+        }
+        if (tolerance) {
+            out.json()["min"] = levelsJson(band ? band->lowestDb : std::vector<double>{});
+            out.json()["max"] = levelsJson(band ? band->highestDb : std::vector<double>{});
         }
     } else {
         const auto& frequencies = curveFrequencies();
@@ -75,6 +143,9 @@ void response(const Invocation& in, Output& out) {
         if (saved) {
             heading += csv ? ",sparad_db" : "\tSparad (dB)";
         }
+        if (tolerance) {
+            heading += csv ? ",lagst_db,hogst_db" : "\tLägst (dB)\tHögst (dB)";
+        }
         out.line(heading);
         for (std::size_t i = 0; i < frequencies.size(); ++i) {
             std::string row = std::to_string(frequencies[i]);
@@ -84,6 +155,12 @@ void response(const Invocation& in, Output& out) {
                 const auto other = levelAt(c.result.savedPoints, i);
                 row += gap + (other ? levelText(*other, separator) : missing);
             }
+            if (band) {
+                row += gap + levelText(band->lowestDb[i], separator);
+                row += gap + levelText(band->highestDb[i], separator);
+            } else if (tolerance) {
+                row += gap + missing + gap + missing;
+            }
             out.line(row);
         }
         if (csv) {
@@ -92,6 +169,13 @@ void response(const Invocation& in, Output& out) {
         out.line("");
     }
 
+    if (tolerance) {
+        const int designs = band ? band->designs : 0;
+        const int leftOut = band ? band->leftOut : 0;
+        out.value("toleranceDesigns", "Varianter i toleransbandet: ", designs,
+                  std::to_string(designs));
+        out.value("toleranceLeftOut", "Utelämnade varianter: ", leftOut, std::to_string(leftOut));
+    }
     out.text("lbl3db", "-3 dB-punkten: ", c.result.caption3db);
     if (!c.result.summary) {
         return;
@@ -147,7 +231,7 @@ void plot(const Invocation& in, Output& out) {
         }
         size = *parsed;
     }
-    const Computed c = computeBox(in.operand(0), in.text("--saved"));
+    const Computed c = computeBox(in.operand(0), in.text("--saved"), toleranceOption(in));
     if (const auto& prepare = in.environment().prepareGraphics) {
         prepare();
     }
@@ -179,28 +263,35 @@ void report(const Invocation& in, Output& out) {
 
 const Operand kBoxFile{"LÅDA.box", "en lådfil"};
 const Option kSaved = Option::text("--saved", "ANNAN.box");
+const Option kTolerance = Option::text("--tolerance", "fs=10,vas=15,qts=10,volume=0,tuning=0");
 
 const Registration responseCommand{Command{
     .name = "response",
     .operands = {kBoxFile},
-    .options = {kSaved, Option::flag("--csv")},
+    .options = {kSaved, kTolerance, Option::flag("--csv")},
     .description = R"(Frekvensgången i de 124 punkterna från 10 till 199 Hz, med nivån
 begränsad till +10/-30 dB, följd av -3 dB-punkten, sammanfattningen
 och portlängderna. Med --saved visas ANNAN.box som sparad kurva,
 som efter "Spara kurva" i programmet. Med --csv skrivs en
 rubrikrad och en rad per frekvens med punkt som decimaltecken.
-Med --json: kurvornas punkter (current, saved), lbl3db, summary och
-portlängderna.)",
+Med --tolerance fs=10,vas=15,qts=10,volume=5,tuning=3 (procent,
+0 till 50, punkt som decimaltecken; namn som utelämnas varierar
+inte) läggs toleransbandet till: lägsta och högsta nivå i varje
+punkt över alla kombinationer av -x, 0 och +x, och hur många
+varianter som inte kunde beräknas och utelämnades.
+Med --json: kurvornas punkter (current, saved), min och max för
+toleransbandet, lbl3db, summary och portlängderna.)",
     .handler = response,
 }};
 
 const Registration plotCommand{Command{
     .name = "plot",
     .operands = {kBoxFile},
-    .options = {kSaved, Option::text("-o", "UT.png|UT.svg", Need::Required),
+    .options = {kSaved, kTolerance, Option::text("-o", "UT.png|UT.svg", Need::Required),
                 Option::text("--size", "1600x1200")},
     .description = R"(Diagrammet som huvudfönstret ritar det, som PNG- eller SVG-fil.
---size anger bredd och höjd i bildpunkter (standard 1600x1200).)",
+--size anger bredd och höjd i bildpunkter (standard 1600x1200).
+--tolerance ritar toleransbandet bakom kurvan (se response).)",
     .handler = plot,
 }};
 

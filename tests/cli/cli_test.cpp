@@ -20,6 +20,7 @@
 #include "core/numbertext.h"
 #include "core/response.h"
 #include "core/textfile.h"
+#include "core/tolerance.h"
 #include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "support/sampledesigns.h"
@@ -576,6 +577,96 @@ private slots:
         QVERIFY(text.contains("width=\"1600\""));
     }
 
+    // The tolerance band: lowest and highest level beside the curve in every
+    // form, and the designs left out.
+    void responseWithToleranceBand() {
+        const std::string spreads = "fs=10,vas=15,qts=10,volume=5,tuning=3";
+        const Output text = runCli({"response", bassReflex_, "--tolerance", spreads});
+        QCOMPARE(text.code, 0);
+        QCOMPARE(lines(text.out)[0],
+                 std::string("Frekvens (Hz)\tAktuell (dB)\tLägst (dB)\tHögst (dB)"));
+        const auto current = column(text.out, 1, '\t');
+        const auto lowest = column(text.out, 2, '\t');
+        const auto highest = column(text.out, 3, '\t');
+        QCOMPARE(lowest.size(), std::size_t(124));
+        bool wider = false;
+        for (std::size_t i = 0; i < 124; ++i) {
+            const double level = *parseNumberWith(current[i], ',');
+            QVERIFY(*parseNumberWith(lowest[i], ',') <= level);
+            QVERIFY(*parseNumberWith(highest[i], ',') >= level);
+            wider =
+                wider || *parseNumberWith(highest[i], ',') - *parseNumberWith(lowest[i], ',') > 1;
+        }
+        QVERIFY(wider);
+        QVERIFY(contains(text.out, "\nVarianter i toleransbandet: 243\nUtelämnade varianter: 0\n"));
+
+        const Output csv = runCli(
+            {"response", bassReflex_, "--csv", "--saved", closed_, "--tolerance=" + spreads});
+        QCOMPARE(csv.code, 0);
+        QCOMPARE(lines(csv.out).size(), std::size_t(125));
+        QCOMPARE(lines(csv.out)[0],
+                 std::string("frekvens_hz,aktuell_db,sparad_db,lagst_db,hogst_db"));
+        QCOMPARE(column(csv.out, 3, ',')[0],
+                 std::string(lowest[0]).replace(lowest[0].find(','), 1, "."));
+
+        // JSON: the engine's band in full precision.
+        const QJsonObject json =
+            jsonOf(runCli({"response", bassReflex_, "--json", "--tolerance", spreads}));
+        const Computed reflex = engine(bassReflex_);
+        const auto band = computeToleranceBand(reflex.design, {10, 15, 10, 5, 3});
+        QVERIFY(band.has_value());
+        const QJsonArray min = json.value(QStringLiteral("min")).toArray();
+        const QJsonArray max = json.value(QStringLiteral("max")).toArray();
+        QCOMPARE(min.size(), qsizetype(124));
+        QCOMPARE(max.size(), qsizetype(124));
+        for (qsizetype i = 0; i < 124; ++i) {
+            QCOMPARE(min[i].toDouble(), band->lowestDb[static_cast<std::size_t>(i)]);
+            QCOMPARE(max[i].toDouble(), band->highestDb[static_cast<std::size_t>(i)]);
+        }
+        QCOMPARE(json.value(QStringLiteral("toleranceDesigns")).toInt(), 243);
+        QCOMPARE(json.value(QStringLiteral("toleranceLeftOut")).toInt(), 0);
+        // Without the option the output is as it was.
+        QVERIFY(
+            !jsonOf(runCli({"response", bassReflex_, "--json"})).contains(QStringLiteral("min")));
+
+        // A bandpass 2 at 38 and 40 Hz: with the tunings 3 % closer they
+        // cross, and that third of the grid is left out.
+        Design d = bandpass2Design();
+        d.rearTuning = 38;
+        d.frontTuning = 40;
+        const std::string close = path("nära.box");
+        QVERIFY(writeBoxFile(d, close).ok());
+        const QJsonObject crossing =
+            jsonOf(runCli({"response", close, "--json", "--tolerance", "tuning=3,fs=10"}));
+        QCOMPARE(crossing.value(QStringLiteral("toleranceDesigns")).toInt(), 9);
+        QCOMPARE(crossing.value(QStringLiteral("toleranceLeftOut")).toInt(), 3);
+        QCOMPARE(crossing.value(QStringLiteral("toleranceLeftOutText")).toString(),
+                 QStringLiteral("3"));
+    }
+
+    void plotDrawsTheToleranceBand() {
+        const auto lightRed = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.red() == 255 && c.green() == 192 && c.blue() == 192;
+                }
+            }
+            return count;
+        };
+        const std::string with = path("band.png");
+        const std::string without = path("utan band.png");
+        QCOMPARE(runCli({"plot", bassReflex_, "-o", with, "--size", "800x600", "--tolerance",
+                         "fs=10,vas=15,qts=10"})
+                     .code,
+                 0);
+        QCOMPARE(runCli({"plot", bassReflex_, "-o", without, "--size", "800x600"}).code, 0);
+        // (The red curve's smoothed edge has a few such pixels of its own.)
+        QVERIFY(lightRed(QImage(QString::fromStdString(with))) > 2000);
+        QVERIFY(lightRed(QImage(QString::fromStdString(without))) < 50);
+    }
+
     void exitCodes_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
@@ -625,6 +716,30 @@ private slots:
             << QStringList{QStringLiteral("plot"),   box,
                            QStringLiteral("-o"),     png,
                            QStringLiteral("--size"), QStringLiteral("100000x10")}
+            << 2 << QString();
+        const QString usage = QStringLiteral(
+            "kavelo-cli: Toleranserna ska skrivas som fs=10,vas=15,qts=10,volume=5,tuning=3 "
+            "(procent, 0 till 50)%1. Skriv kavelo-cli --help för hjälp.");
+        const auto tolerance = [&](const char* value) {
+            return QStringList{QStringLiteral("response"), box, QStringLiteral("--tolerance"),
+                               QString::fromUtf8(value)};
+        };
+        QTest::newRow("tolerance of an unknown parameter")
+            << tolerance("fs=10,qms=5") << 2 << usage.arg(QStringLiteral(", inte qms=5"));
+        QTest::newRow("tolerance above 50 %")
+            << tolerance("vas=60") << 2 << usage.arg(QStringLiteral(", inte vas=60"));
+        QTest::newRow("tolerance below 0") << tolerance("qts=-1") << 2 << QString();
+        QTest::newRow("tolerance with a decimal comma")
+            << tolerance("fs=7,5") << 2 << usage.arg(QStringLiteral(", inte 5"));
+        QTest::newRow("tolerance twice")
+            << tolerance("fs=5,fs=6") << 2 << usage.arg(QStringLiteral(": fs står två gånger"));
+        QTest::newRow("tolerance empty")
+            << tolerance("") << 2 << usage.arg(QStringLiteral(", inte tomt"));
+        QTest::newRow("tolerance without a number") << tolerance("tuning=") << 2 << QString();
+        QTest::newRow("plot with a bad tolerance")
+            << QStringList{QStringLiteral("plot"),        box,
+                           QStringLiteral("-o"),          png,
+                           QStringLiteral("--tolerance"), QStringLiteral("volume=x")}
             << 2 << QString();
         QTest::newRow("missing file")
             << QStringList{QStringLiteral("response"), missing} << 1
@@ -928,9 +1043,12 @@ private slots:
 
     void helpFollowsTheTable() {
         const Output all = runCli({"--help"});
-        QVERIFY(contains(all.out, "  kavelo-cli response LÅDA.box [--saved ANNAN.box] [--csv]\n"));
         QVERIFY(contains(all.out,
-                         "  kavelo-cli plot LÅDA.box [--saved ANNAN.box] -o UT.png|UT.svg "
+                         "  kavelo-cli response LÅDA.box [--saved ANNAN.box] [--tolerance "
+                         "fs=10,vas=15,qts=10,volume=0,tuning=0] [--csv]\n"));
+        QVERIFY(contains(all.out,
+                         "  kavelo-cli plot LÅDA.box [--saved ANNAN.box] [--tolerance "
+                         "fs=10,vas=15,qts=10,volume=0,tuning=0] -o UT.png|UT.svg "
                          "[--size 1600x1200]\n"));
         QVERIFY(contains(all.out, "  kavelo-cli testeko NAMN --length CM [--width CM] [--wide]\n"));
         QVERIFY(contains(all.out, "  testeko   Skriver det som lästes.\n"));
