@@ -1,5 +1,6 @@
 // A whole recalculation as the main window runs it, including the repaint of
-// the diagram at 1600 × 1200 pixels through the display list's renderer.
+// the diagram at 1600 × 1200 pixels through the display list's renderer,
+// without and with the tolerance band.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,7 +15,10 @@ namespace {
 
 using namespace kavelo;
 
-void BM_RecalculateAndRepaint1600x1200(benchmark::State& state) {
+/// A recalculation and its repaint, with the tolerance band when spreads are
+/// given (every spread set: 243 curves).
+void recalculateAndRepaint(benchmark::State& state,
+                           const std::optional<ToleranceSpreads>& spreads) {
     setDecimalSeparator(',');
     Design d;
     applyFactoryDesign(d);
@@ -27,7 +31,7 @@ void BM_RecalculateAndRepaint1600x1200(benchmark::State& state) {
     const DiagramCaptions captions{QStringLiteral("1 st Dynaudio 30W54"),
                                    QStringLiteral("Basreflex")};
     for (auto _ : state) {
-        auto r = computeResponse(d, {true, true, false}, list, defaultFieldTexts(d));
+        auto r = computeResponse(d, {true, true, false}, list, defaultFieldTexts(d), spreads);
         applyResponse(d, r);
         QPainter painter(&image);
         renderDiagram(painter, list, diagramRect(QRectF(0, 0, 1600, 1200)), &captions);
@@ -36,7 +40,16 @@ void BM_RecalculateAndRepaint1600x1200(benchmark::State& state) {
     }
 }
 
+void BM_RecalculateAndRepaint1600x1200(benchmark::State& state) {
+    recalculateAndRepaint(state, std::nullopt);
+}
+
+void BM_RecalculateAndRepaintWithBand1600x1200(benchmark::State& state) {
+    recalculateAndRepaint(state, ToleranceSpreads{10, 15, 10, 5, 3});
+}
+
 BENCHMARK(BM_RecalculateAndRepaint1600x1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateAndRepaintWithBand1600x1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -99,11 +99,12 @@ bool save(QWidget& window, const QDir& folder, const QString& name) {
     return ok;
 }
 
-/// The main window with a saved curve beside the current one, and with a
-/// closed box, as a builder sees them while comparing designs.
+/// The main window with a saved curve beside the current one, with the
+/// tolerance band, and with a closed box, as a builder sees them while
+/// comparing designs.
 template <typename Shoot>
-void shootMainStates(kavelo::MainWindow& main, kavelo::BoxFields& box, kavelo::Design& design,
-                     Shoot shoot) {
+void shootMainStates(kavelo::MainWindow& main, kavelo::DesignHost& host, kavelo::BoxFields& box,
+                     kavelo::Design& design, Shoot shoot) {
     box.selectBoxType(kavelo::kBassReflexBox);
     main.saveCurrentCurve();
     design.boxVolume = 60;
@@ -114,6 +115,11 @@ void shootMainStates(kavelo::MainWindow& main, kavelo::BoxFields& box, kavelo::D
     }
     main.recalculate();
     shoot(main, QStringLiteral("main-saved"));
+    // The tolerance band behind the current curve, with the default spreads.
+    host.setToleranceBand(kavelo::ToleranceSpreads{});
+    main.recalculate();
+    shoot(main, QStringLiteral("main-band"));
+    host.setToleranceBand(std::nullopt);
     design.boxVolume = 50;
     box.fillFromDesign();
     box.selectBoxType(kavelo::kClosedBox);
@@ -255,10 +261,10 @@ int main(int argc, char* argv[]) {
                 shootCrossoverPages(*window, shoot);
             }
         }
-        // The main window in two more states a builder meets.
+        // The main window in three more states a builder meets.
         auto* main = qobject_cast<kavelo::MainWindow*>(app.keptWindow(kavelo::WindowId::Main));
         if (kavelo::BoxFields* box = app.designHost().boxFields(); main && box) {
-            shootMainStates(*main, *box, app.design(), shoot);
+            shootMainStates(*main, app.designHost(), *box, app.design(), shoot);
         }
         shootSavedDesign(app, shoot);
         shootDimensionStates(app, shoot);

@@ -162,6 +162,18 @@ std::optional<ToleranceBand> computeToleranceBand(const Design& d,
     return band;
 }
 
+std::string toleranceBandCountText(const std::optional<ToleranceBand>& band) {
+    if (!band) {
+        return "Bandet kan inte beräknas förrän den aktuella kurvan kan det.";
+    }
+    const std::string designs = std::to_string(band->designs);
+    if (band->leftOut == 0) {
+        return "Bandet omfattar " + designs + (band->designs == 1 ? " variant." : " varianter.");
+    }
+    return "Bandet omfattar " + std::to_string(band->designs - band->leftOut) + " av " + designs +
+           " varianter; " + std::to_string(band->leftOut) + " kunde inte beräknas och utelämnades.";
+}
+
 Rgb toleranceBandColour() {
     // A quarter of the curve's colour on white.
     constexpr auto light = [](std::uint8_t c) {

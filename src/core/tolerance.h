@@ -7,6 +7,7 @@
 // frequency.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/canvas.h"
@@ -47,6 +48,10 @@ struct ToleranceBand {
 /// cross, a numeric failure) is left out and counted. Spreads outside 0 to
 /// 50 % are taken as the nearest limit.
 std::optional<ToleranceBand> computeToleranceBand(const Design& d, const ToleranceSpreads& spreads);
+
+/// What the band holds, as the tolerance window says it: "Bandet omfattar 81
+/// varianter.", with the designs left out when there are any.
+std::string toleranceBandCountText(const std::optional<ToleranceBand>& band);
 
 /// The band's fill: the current curve's colour, lightened towards white.
 Rgb toleranceBandColour();

@@ -15,6 +15,7 @@
 #include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
+#include "mainwindow/tolerancesettings.h"
 #include "mainwindow/toolbaricons.h"
 #include "ui_mainwindow.h"
 #include "widgets/designhost.h"
@@ -57,6 +58,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     connect(&host_, &DesignHost::diagramTitleRefreshRequested, this,
             &MainWindow::refreshDiagramTitle);
     setWindowModality(Qt::ApplicationModal);
+    // The tolerance band as the last run left it.
+    host_.setToleranceBand(readToleranceChoice(services_).band());
 
     ui_->graph->setDisplayList(&displayList_);
     ui_->lab->setMinimumHeight(3 * ui_->lab->fontMetrics().lineSpacing() + 2 * ui_->lab->margin() +
@@ -167,6 +170,7 @@ void MainWindow::connectCommands() {
         {ui_->mnuLadforslag, WindowId::Suggestion},
         {ui_->cmdlådmått, WindowId::BoxDimensions},
         {ui_->mnuInstallningar, WindowId::Settings},
+        {ui_->mnuToleransband, WindowId::ToleranceBand},
         {ui_->mnuOm, WindowId::About},
     };
     for (const auto& [action, window] : windowCommands_) {
@@ -307,7 +311,8 @@ void MainWindow::recalculate() {
                                ui_->chk3db->isChecked()};
     const BoxFields* fields = box();
     lastResult_ = computeResponse(design_, options, displayList_,
-                                  fields ? fields->fieldTexts() : defaultFieldTexts(design_));
+                                  fields ? fields->fieldTexts() : defaultFieldTexts(design_),
+                                  host_.toleranceBand());
     applyResponse(design_, lastResult_);
     host_.publishRecalculation(lastResult_);
     ui_->lbl3db->setText(qs(lastResult_.caption3db));

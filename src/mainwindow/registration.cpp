@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settingswindow.h"
+#include "mainwindow/tolerancewindow.h"
 #include "widgets/services.h"
 #include "widgets/windowregistry.h"
 
@@ -15,6 +16,8 @@ void registerMainWindows(WindowRegistry& registry) {
                       return std::make_unique<SettingsWindow>(s.design(), s.messages());
                   },
                   WindowLifetime::KeptAlive, QStringLiteral("settings")});
+    registry.add({WindowId::ToleranceBand, makeWindow<ToleranceWindow>, WindowLifetime::PerOpening,
+                  QStringLiteral("tolerance")});
 }
 
 }  // namespace kavelo

@@ -14,11 +14,14 @@
 //   save through the main window, which shows what they loaded.
 // - the curve choice: the print window ticks the main window's "Aktuell" and
 //   "Sparad" and prints its drawing.
+// - the tolerance band the main diagram draws behind the current curve, which
+//   the "Toleransband" window sets.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/response.h"
@@ -114,6 +117,11 @@ public:
     /// The element data window's title changes ("Elementdata" after "&Nytt").
     void announceElementDataTitle(const QString& title);
 
+    /// The spreads of the tolerance band every recalculation draws, or
+    /// nothing when the band is not shown.
+    const std::optional<ToleranceSpreads>& toleranceBand() const { return toleranceBand_; }
+    void setToleranceBand(const std::optional<ToleranceSpreads>& band) { toleranceBand_ = band; }
+
     /// The port command ("Basreflexrör..." and the "Rörparametrar" tool
     /// button): enabled and shown, or disabled and hidden (closed box).
     void setPortCommandAvailable(bool available);
@@ -134,6 +142,7 @@ private:
     BoxFields* boxFields_ = nullptr;
     DesignFiles* designFiles_ = nullptr;
     CurveChoice* curveChoice_ = nullptr;
+    std::optional<ToleranceSpreads> toleranceBand_;
 };
 
 }  // namespace kavelo

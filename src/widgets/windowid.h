@@ -26,6 +26,7 @@ enum class WindowId {
     BoxFileSave,    // the box file window as "Spara låda"
     Print,          // "Skriv ut"
     SavedCurve,     // the saved curve's parameters
+    ToleranceBand,  // "Toleransband"
     // Box dimensions
     BoxDimensions,  // "Lådmått"
     Octagon,        // the octagonal box

@@ -159,6 +159,14 @@ TEST(ToleranceBandTest, CountsTheDesignsLeftOut) {
         EXPECT_EQ(band->designs, c.designs) << c.name;
         EXPECT_EQ(band->leftOut, c.leftOut) << c.name;
     }
+    // As the tolerance window says it.
+    EXPECT_EQ(toleranceBandCountText(ToleranceBand{{}, {}, 81, 27}),
+              "Bandet omfattar 54 av 81 varianter; 27 kunde inte beräknas och utelämnades.");
+    EXPECT_EQ(toleranceBandCountText(ToleranceBand{{}, {}, 243, 0}),
+              "Bandet omfattar 243 varianter.");
+    EXPECT_EQ(toleranceBandCountText(ToleranceBand{{}, {}, 1, 0}), "Bandet omfattar 1 variant.");
+    EXPECT_EQ(toleranceBandCountText(std::nullopt),
+              "Bandet kan inte beräknas förrän den aktuella kurvan kan det.");
 }
 
 TEST(ToleranceBandTest, NoBandWithoutTheCurrentCurve) {
