@@ -22,6 +22,7 @@
 #include "mainwindow/registration.h"
 #include "mainwindow/tolerancewindow.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 #include "widgets/designhost.h"
 
 using namespace kavelo;
@@ -46,25 +47,12 @@ struct Session {
         return host.kept<MainWindow>(WindowId::Main);
     }
 
-    bool show() {
-        window->show();
-        return QTest::qWaitForWindowActive(window);
-    }
+    bool show() { return showActive(window); }
     template <typename T = QLineEdit>
     T* find(const char* name) const {
-        T* child = window->findChild<T*>(QString::fromUtf8(name));
-        if (!child) {
-            qFatal("no child %s", name);
-        }
-        return child;
+        return childOf<T>(window, name);
     }
-    void type(const char* field, const QString& text) {
-        QLineEdit* f = find(field);
-        f->setFocus();
-        f->selectAll();
-        QTest::keyClicks(f, text);
-        QTest::keyClick(f, Qt::Key_Tab);
-    }
+    void type(const char* field, const QString& text) { typeAndTab(find(field), text); }
     /// The band the main diagram draws, or nothing.
     const AreaOp* band() const {
         for (const DrawOp& op : main.displayList().ops()) {
@@ -257,9 +245,8 @@ private slots:
         // Up in the box window's volume field redraws curve and band together.
         s.window->hide();
         BoxWindow& box = s.host.kept<BoxWindow>(WindowId::Box);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
-        QLineEdit* volume = box.findChild<QLineEdit*>(QStringLiteral("boxvoltext"));
+        QVERIFY(showActive(&box));
+        QLineEdit* volume = childOf<QLineEdit>(&box, "boxvoltext");
         volume->setFocus();
         const float litres = s.host.design().boxVolume;
         QTest::keyClick(volume, Qt::Key_Up);
