@@ -6,7 +6,7 @@
 
 #include "core/graph.h"
 #include "core/numbertext.h"
-#include "workeddesign.h"
+#include "support/sampledesigns.h"
 
 namespace kavelo {
 namespace {
@@ -15,7 +15,7 @@ class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setDecimalSeparator(',');
-        d = workedDesign(kClosedBox);
+        d = testing::workedDesign(kClosedBox);
     }
     ResponseResult run(CurveOptions options = {}) {
         return computeResponse(d, options, canvas, defaultFieldTexts(d));

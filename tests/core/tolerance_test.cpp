@@ -9,7 +9,7 @@
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "core/response.h"
-#include "workeddesign.h"
+#include "support/sampledesigns.h"
 
 namespace kavelo {
 namespace {
@@ -29,7 +29,7 @@ struct BoxCase {
 };
 
 Design designOf(const BoxCase& c) {
-    Design d = workedDesign(c.boxType);
+    Design d = testing::workedDesign(c.boxType);
     d.elemCount = c.count;
     d.isobaric = c.isobaric;
     return d;
@@ -91,7 +91,7 @@ TEST(ToleranceBandTest, IsTheEnvelopeOfEveryCombination) {
     // floats, so each of the nine designs can be run as a design of its own.
     setDecimalSeparator(',');
     for (std::int16_t type : {kClosedBox, kBassReflexBox, kBandpass1Box, kBandpass2Box}) {
-        Design d = workedDesign(type);
+        Design d = testing::workedDesign(type);
         d.elemFs = 20;
         DisplayList canvas;
         const ToleranceSpreads spreads{25, 50, 0, 0, 0};
@@ -120,7 +120,7 @@ TEST(ToleranceBandTest, IsTheEnvelopeOfEveryCombination) {
 }
 
 TEST(ToleranceBandTest, LargerQtsSpreadWidensAClosedBoxAboveFs) {
-    const Design d = workedDesign(kClosedBox);
+    const Design d = testing::workedDesign(kClosedBox);
     const auto narrow = computeToleranceBand(d, {0, 0, 5, 0, 0});
     const auto wide = computeToleranceBand(d, {0, 0, 20, 0, 0});
     ASSERT_TRUE(narrow && wide);
@@ -151,7 +151,7 @@ TEST(ToleranceBandTest, CountsTheDesignsLeftOut) {
         {"closed box has no tuning", kClosedBox, 35, 80, {0, 0, 0, 0, 10}, 1, 0},
     };
     for (const auto& c : cases) {
-        Design d = workedDesign(c.boxType);
+        Design d = testing::workedDesign(c.boxType);
         d.rearTuning = c.rearTuning;
         d.frontTuning = c.frontTuning;
         const auto band = computeToleranceBand(d, c.spreads);
@@ -170,15 +170,15 @@ TEST(ToleranceBandTest, CountsTheDesignsLeftOut) {
 }
 
 TEST(ToleranceBandTest, NoBandWithoutTheCurrentCurve) {
-    Design incomplete = workedDesign(kBassReflexBox);
+    Design incomplete = testing::workedDesign(kBassReflexBox);
     incomplete.boxVolume = 0;
     EXPECT_FALSE(computeToleranceBand(incomplete, kAllSpreads).has_value());
-    Design failing = workedDesign(kBandpass2Box);
+    Design failing = testing::workedDesign(kBandpass2Box);
     failing.rearTuning = failing.frontTuning;  // the curve itself fails
     EXPECT_FALSE(computeToleranceBand(failing, kAllSpreads).has_value());
 
     DisplayList canvas;
-    const Design d = workedDesign(kBassReflexBox);
+    const Design d = testing::workedDesign(kBassReflexBox);
     const auto r =
         computeResponse(d, {false, false, false}, canvas, defaultFieldTexts(d), kAllSpreads);
     EXPECT_FALSE(r.band.has_value());
@@ -186,7 +186,7 @@ TEST(ToleranceBandTest, NoBandWithoutTheCurrentCurve) {
 }
 
 TEST(ToleranceBandTest, IsDrawnFirstAsOneLightRedArea) {
-    const Design d = workedDesign(kBassReflexBox);
+    const Design d = testing::workedDesign(kBassReflexBox);
     DisplayList canvas;
     const auto r = runWithBand(d, kAllSpreads, canvas);
     ASSERT_TRUE(r.band.has_value());
@@ -221,7 +221,7 @@ TEST(ToleranceBandTest, SpreadsFromZeroToFifty) {
         EXPECT_EQ(validSpread(c.percent), c.valid) << c.percent;
     }
     // Beyond the limits the band takes the nearest one.
-    const Design d = workedDesign(kClosedBox);
+    const Design d = testing::workedDesign(kClosedBox);
     const auto capped = computeToleranceBand(d, {80, 0, 0, 0, 0});
     const auto fifty = computeToleranceBand(d, {50, 0, 0, 0, 0});
     ASSERT_TRUE(capped && fifty);

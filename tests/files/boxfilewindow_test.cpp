@@ -22,6 +22,7 @@
 #include "files/boxfilewindow.h"
 #include "files/registration.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowtest.h"
 #include "mainwindow/registration.h"
 #include "support/sampledesigns.h"
 #include "support/testhost.h"
@@ -35,10 +36,7 @@ namespace {
 struct Session {
     Session() : host(testing::bas200BassReflex()) {
         host.useConfigFolder(config.path());
-        registerMainWindows(host.registry());
-        registerBoxToolWindows(host.registry());
-        registerFileWindows(host.registry());
-        main = &host.kept<MainWindow>(WindowId::Main);
+        main = &openMainWindow(host, {registerFileWindows});
     }
 
     /// The window of a mode, shown in `folder` and active.

@@ -17,6 +17,7 @@
 #include "files/printwindow.h"
 #include "files/registration.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowtest.h"
 #include "mainwindow/registration.h"
 #include "pdftext.h"
 #include "support/modalwatch.h"
@@ -42,10 +43,7 @@ bool drawsIn(const DisplayList& list, Rgb colour) {
 /// from it.
 struct Session {
     Session() : host(testing::bas200BassReflex()) {
-        registerMainWindows(host.registry());
-        registerBoxToolWindows(host.registry());
-        registerFileWindows(host.registry());
-        main = &host.kept<MainWindow>(WindowId::Main);
+        main = &openMainWindow(host, {registerFileWindows});
     }
 
     /// "&Spara kurva" in the main window, then "Sparad" ticked or not.

@@ -19,6 +19,7 @@
 #include "files/registration.h"
 #include "files/savedcurvewindow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowtest.h"
 #include "mainwindow/registration.h"
 #include "support/sampledesigns.h"
 #include "support/testhost.h"
@@ -177,10 +178,7 @@ private slots:
     // the window.
     void theMainWindowOpensItOnceACurveIsSaved() {
         TestHost host(testing::bas200BassReflex());
-        registerMainWindows(host.registry());
-        registerBoxToolWindows(host.registry());
-        registerFileWindows(host.registry());
-        auto& main = host.kept<MainWindow>(WindowId::Main);
+        MainWindow& main = openMainWindow(host, {registerFileWindows});
         auto* show = childOf<QPushButton>(&main, "cmdsparadevärden");
         QVERIFY(!show->isEnabled());
         click(childOf<QPushButton>(&main, "Command2"));

@@ -24,6 +24,7 @@
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowtest.h"
 #include "mainwindow/registration.h"
 #include "support/testhost.h"
 #include "support/userinput.h"
@@ -46,9 +47,7 @@ struct Session {
 
     MainWindow& open(const QString& folder) {
         host.useConfigFolder(folder);
-        registerMainWindows(host.registry());
-        registerBoxToolWindows(host.registry());
-        return host.kept<MainWindow>(WindowId::Main);
+        return openMainWindow(host);
     }
 
     TestHost host;

@@ -19,6 +19,7 @@
 #include "boxtools/registration.h"
 #include "core/numbertext.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowtest.h"
 #include "mainwindow/registration.h"
 #include "mainwindow/tolerancewindow.h"
 #include "support/testhost.h"
@@ -42,9 +43,7 @@ struct Session {
 
     MainWindow& open(const QString& folder) {
         host.useConfigFolder(folder);
-        registerMainWindows(host.registry());
-        registerBoxToolWindows(host.registry());
-        return host.kept<MainWindow>(WindowId::Main);
+        return openMainWindow(host);
     }
 
     bool show() { return showActive(window); }
