@@ -13,15 +13,12 @@
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const QString kCannotShow = QStringLiteral(
     "Kan inte visa resultat eftersom ett eller flera värden är fel.\r"

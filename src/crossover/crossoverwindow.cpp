@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -16,6 +15,7 @@
 #include "widgets/messages.h"
 #include "widgets/numericfield.h"
 #include "widgets/services.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 namespace kavelo {
@@ -24,9 +24,6 @@ namespace {
 
 constexpr int kPageCount = 4;
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 /// A field of this window: read only when computing, "0" after a refused
 /// entry, Enter to the next field of its page.
@@ -169,7 +166,7 @@ void CrossoverWindow::connectControls() {
 void CrossoverWindow::whenFieldsSettled(std::function<void()> action) {
     // A click leaves a field, and the field's check runs from the event loop
     // once the click has been delivered.
-    QTimer::singleShot(0, this, [this, action = std::move(action)] {
+    fields_->afterPendingChecks([this, action = std::move(action)] {
         const auto* field = qobject_cast<const QLineEdit*>(focusWidget());
         if (field && fields_->spec(field)) {
             return;

@@ -9,6 +9,7 @@
 #include "shell/tips.h"
 #include "ui_tipswindow.h"
 #include "widgets/messages.h"
+#include "widgets/uitext.h"
 #include "widgets/windowsetup.h"
 
 #include <algorithm>
@@ -44,8 +45,7 @@ TipsWindow::TipsWindow(Messages& messages, QWidget* parent, std::function<double
     // The panel keeps one size for every tip: room for the longest one.
     int tallest = 0;
     for (int i = 0; i < kTipCount; ++i) {
-        const QString tip =
-            QString::fromUtf8(tipText(i).data(), static_cast<qsizetype>(tipText(i).size()));
+        const QString tip = qs(tipText(i));
         const QRect r = ui_->pp->fontMetrics().boundingRect(
             QRect(0, 0, ui_->pp->minimumWidth(), 10000), Qt::TextWordWrap, tip);
         tallest = std::max(tallest, r.height());
@@ -66,8 +66,7 @@ TipsWindow::TipsWindow(Messages& messages, QWidget* parent, std::function<double
 TipsWindow::~TipsWindow() = default;
 
 void TipsWindow::showTip() {
-    ui_->pp->setText(
-        QString::fromUtf8(tipText(index_).data(), static_cast<qsizetype>(tipText(index_).size())));
+    ui_->pp->setText(qs(tipText(index_)));
     ui_->Label4->setText(QString::number(index_));
 }
 

@@ -4,12 +4,13 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace kavelo {
 
 /// A UTF-8 text from the core.
-inline QString qs(const std::string& text) {
-    return QString::fromStdString(text);
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 /// A text as a label, a message box or a text box shows it: the program's

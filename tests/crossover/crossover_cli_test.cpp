@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "core/numbertext.h"
 #include "support/clirun.h"
+#include "widgets/uitext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,10 +23,6 @@ namespace {
 
 using testing::CliRun;
 using testing::runCli;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 }  // namespace
 
