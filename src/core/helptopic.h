@@ -25,6 +25,7 @@ enum class HelpTopic : std::int16_t {
     SmallCalculators = 15,  // "Smått & gott"
     Crossover = 16,         // "Delningsfilter"
     BoxDimensions = 17,     // "Lådmått"
+    ToleranceBand = 18,     // "Toleransband"
 };
 
 /// The number helpTopic holds for a topic.

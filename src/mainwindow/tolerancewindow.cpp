@@ -19,15 +19,6 @@ const QString kSpreadHelp = QStringLiteral(
     "Ange hur många procent värdet kan avvika åt båda hållen, från 0 till 50. "
     "Med 0 används värdet som det står.");
 
-const QString kWindowHelp = QStringLiteral(
-    "Ett elements Fs, Vas och Qts varierar från exemplar till exemplar, ofta 10-20 %, och "
-    "en byggd låda blir sällan exakt den ritade i volym och avstämning.\n\n"
-    "Toleransbandet räknar frekvensgången för varje kombination av -x, 0 och +x av de "
-    "värden som har en spridning, och fyller området mellan den lägsta och den högsta "
-    "nivån bakom den aktuella kurvan. Den verkliga kurvan bör hamna inom bandet.\n\n"
-    "För bandpass 2 flyttas de två avstämningarna mot varandra; kombinationer där de "
-    "möts eller korsas kan inte beräknas och utelämnas.");
-
 }  // namespace
 
 ToleranceWindow::ToleranceWindow(Services& services, QWidget* parent)
@@ -76,9 +67,8 @@ ToleranceWindow::ToleranceWindow(Services& services, QWidget* parent)
         });
     });
     connect(ui_->cmdOK, &QPushButton::clicked, this, &ToleranceWindow::accept);
-    connect(ui_->cmdHjalp, &QPushButton::clicked, this, [this] {
-        services_.messages().inform(this, kWindowHelp, windowTitle(), MessageIcon::Information);
-    });
+    connect(ui_->cmdHjalp, &QPushButton::clicked, this,
+            [this] { services_.showHelp(this, HelpTopic::ToleranceBand); });
     connect(&services_.designHost(), &DesignHost::recalculated, this, [this] { showCount(); });
     showCount();
     setupToolWindow(*this);

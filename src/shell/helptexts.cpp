@@ -44,6 +44,7 @@ constexpr std::array<std::string_view, kHelpTopicCount> kNames = {
     "Konvertera mått",   "Skapa ny katalog",
     "Rumsresonanser",    "Smått && gott",
     "Delningsfilter",    "Lådmått",
+    "Toleransband",
 };
 
 // Topics 0 to 2: the start menu, the help itself and why Kavelo exists.
@@ -418,6 +419,25 @@ std::string boxDimensionsTopic() {
     });
 }
 
+std::string toleranceBandTopic() {
+    return build({
+        {"", "Ett elements Fs, Vas och Qts varierar från exemplar till exemplar, ofta 10-20 %, "
+             "och en byggd låda blir sällan exakt den ritade i volym och avstämning. "
+             "Toleransbandet visar var den verkliga kurvan kan hamna."},
+        {"Spridningen:",
+         "Ange för Fs, Vas, Qts, lådvolym och avstämning hur många procent värdet kan avvika åt "
+         "båda hållen, från 0 till 50. Med 0 används värdet som det står."},
+        {"Bandet:",
+         "Kavelo räknar frekvensgången för varje kombination av -x, 0 och +x av de värden som "
+         "har en spridning, och fyller området mellan den lägsta och den högsta nivån bakom den "
+         "aktuella kurvan. Kryssa i Visa toleransband för att se det; bandet följer varje "
+         "ändring av konstruktionen."},
+        {"Bandpass 2:",
+         "De två avstämningarna flyttas mot varandra; kombinationer där de möts eller korsas "
+         "kan inte beräknas och utelämnas. Fönstret säger hur många."},
+    });
+}
+
 }  // namespace
 
 std::string_view helpTopicName(int topic) {
@@ -449,6 +469,8 @@ std::optional<std::string> helpTopicText(int topic) {
             return crossoverTopic();
         case 17:
             return boxDimensionsTopic();
+        case 18:
+            return toleranceBandTopic();
         default:
             return std::nullopt;
     }

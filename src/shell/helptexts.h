@@ -9,8 +9,8 @@
 
 namespace kavelo {
 
-/// Help topics 0 to 17 have a text; the help window lists 0 to 100.
-inline constexpr int kHelpTopicCount = 18;
+/// Help topics 0 to 18 have a text; the help window lists 0 to 100.
+inline constexpr int kHelpTopicCount = 19;
 inline constexpr int kHelpListSize = 101;
 
 /// The topic's name ("Huvudfönstret", "Lådparametrar", ...); empty when the

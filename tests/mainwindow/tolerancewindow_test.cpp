@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(s.host.messages().last().title, QStringLiteral("Qts"));
         QVERIFY(s.host.messages().last().text.contains(QStringLiteral("0 till 50")));
         QTest::mouseClick(s.find<QPushButton>("cmdHjalp"), Qt::LeftButton);
-        QCOMPARE(s.host.messages().last().title, QStringLiteral("Toleransband"));
-        QVERIFY(s.host.messages().last().text.contains(QStringLiteral("-x, 0 och +x")));
+        QCOMPARE(s.host.helpTopics, QList<HelpTopic>{HelpTopic::ToleranceBand});
+        QCOMPARE(s.host.design().helpTopic, std::int16_t{18});
     }
 
     void tickDrawsTheBandBehindTheCurveAndInTheClipboardPicture() {

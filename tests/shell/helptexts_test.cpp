@@ -16,25 +16,26 @@ bool hasLine(const std::string& text, const std::string& line) {
 
 }  // namespace
 
-TEST(HelpTexts, TopicsZeroToSeventeenHaveTexts) {
-    for (int topic = 0; topic < 18; ++topic) {
+TEST(HelpTexts, TopicsZeroToEighteenHaveTexts) {
+    for (int topic = 0; topic < 19; ++topic) {
         EXPECT_TRUE(helpTopicText(topic).has_value()) << "topic " << topic;
         EXPECT_FALSE(helpTopicName(topic).empty());
     }
-    for (int topic : {-1, 18, 19, 50, 100}) {
+    for (int topic : {-1, 19, 50, 100}) {
         EXPECT_FALSE(helpTopicText(topic).has_value()) << "topic " << topic;
         EXPECT_TRUE(helpTopicName(topic).empty());
     }
     EXPECT_EQ(helpTopicName(0), "Huvudfönstret");
     EXPECT_EQ(helpTopicName(8), "Lådparametrar");
     EXPECT_EQ(helpTopicName(17), "Lådmått");
+    EXPECT_EQ(helpTopicName(18), "Toleransband");
 }
 
 // Every text begins with a line break, breaks lines with CR LF, separates
 // paragraphs by exactly one empty line, and differs from the others.
 TEST(HelpTexts, ShapeOfEveryText) {
     std::string previous;
-    for (int topic = 0; topic < 18; ++topic) {
+    for (int topic = 0; topic < 19; ++topic) {
         const std::string text = *helpTopicText(topic);
         SCOPED_TRACE("topic " + std::to_string(topic));
         EXPECT_EQ(text.substr(0, 2), "\r\n");

@@ -83,7 +83,7 @@ private slots:
         choose(50);
         QCOMPARE(list->currentRow(), 50);
         QCOMPARE(help.shownText(), topicText(5));
-        choose(18);
+        choose(19);
         QCOMPARE(help.shownText(), topicText(5));
         choose(10);  // reached only through the list
         QCOMPARE(help.shownText(), topicText(10));
