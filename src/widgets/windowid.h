@@ -1,8 +1,7 @@
 #pragma once
 // Every window of the program, by what it shows. A window is opened by its id
 // through Services::openWindow; it exists in this version when its subsystem
-// has registered it (see windowregistry.h). New windows use the id listed
-// here; the list already names every window the program will have.
+// has registered it (see windowregistry.h). A new window adds its id here.
 
 #include "core/designstate.h"
 
@@ -27,9 +26,8 @@ enum class WindowId {
     Print,          // "Skriv ut"
     SavedCurve,     // the saved curve's parameters
     ToleranceBand,  // "Toleransband"
-    // Box dimensions
+    // Box dimensions, the octagonal box among its kinds
     BoxDimensions,  // "Lådmått"
-    Octagon,        // the octagonal box
     // Crossover filters
     Crossover,  // "Delningsfilter"
     // Small calculators

@@ -23,14 +23,14 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
         QVERIFY(!registry.add({WindowId::Crossover, dialog, WindowLifetime::KeptAlive}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
-        QVERIFY(!registry.add({WindowId::Octagon, nullptr}));
+        QVERIFY(!registry.add({WindowId::Tips, nullptr}));
 
         QCOMPARE(registry.entries().size(), std::size_t{2});
         QCOMPARE(registry.entries()[0].id, WindowId::Crossover);
         QCOMPARE(registry.find(WindowId::Crossover)->lifetime, WindowLifetime::PerOpening);
         QCOMPARE(registry.find(WindowId::Crossover)->screenshotName, QStringLiteral("crossover"));
         QVERIFY(registry.contains(WindowId::Box));
-        QVERIFY(!registry.find(WindowId::Octagon));
+        QVERIFY(!registry.find(WindowId::Tips));
     }
 };
 
