@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "core/version.h"
 
 namespace kavelo::cli {
 
@@ -81,7 +82,7 @@ std::string helpText() {
     for (const Command* c : commands()) {
         text += "  " + usageLine(*c) + '\n';
     }
-    text += "  kavelo-cli KOMMANDO --help\n  kavelo-cli --help\n\n";
+    text += "  kavelo-cli KOMMANDO --help\n  kavelo-cli --help\n  kavelo-cli --version\n\n";
     text += "Kommandon:\n";
     for (const Command* c : commands()) {
         std::string block;
@@ -107,6 +108,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             out << (command ? commandHelp(*command) : helpText());
             return kExitOk;
         }
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "kavelo-cli " << kVersionText << '\n';
+        return kExitOk;
     }
     try {
         if (args.empty()) {

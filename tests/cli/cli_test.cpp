@@ -21,6 +21,7 @@
 #include "core/response.h"
 #include "core/textfile.h"
 #include "core/tolerance.h"
+#include "core/version.h"
 #include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "support/sampledesigns.h"
@@ -1060,6 +1061,14 @@ private slots:
             one.out,
             "Användning:\n  kavelo-cli element ELEMENT.elm [--series-resistance OHM] [--json]\n"));
         QVERIFY(!contains(one.out, "response"));
+    }
+
+    void versionNamesTheProgram() {
+        const Output o = runCli({"--version"});
+        QCOMPARE(o.code, 0);
+        QCOMPARE(o.out, std::string("kavelo-cli ") + kVersionText + "\n");
+        QVERIFY(contains(runCli({"--help"}).out, "\n  kavelo-cli --version\n"));
+        QCOMPARE(runCli({"room", "--version"}).code, 2);  // not an option of a command
     }
 
     void failuresPrintNoJson() {
