@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kPageCount = 4;
 
-
 /// A field of this window: read only when computing, "0" after a refused
 /// entry, Enter to the next field of its page.
 FieldSpec inputField(QLineEdit* field, QWidget* enterTo, double upper, double lower) {

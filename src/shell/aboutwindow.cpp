@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "shell/shellpictures.h"
 #include "core/version.h"
+#include "shell/shellpictures.h"
 #include "ui_aboutwindow.h"
 #include "widgets/windowsetup.h"
 

@@ -421,9 +421,10 @@ std::string boxDimensionsTopic() {
 
 std::string toleranceBandTopic() {
     return build({
-        {"", "Ett elements Fs, Vas och Qts varierar från exemplar till exemplar, ofta 10-20 %, "
-             "och en byggd låda blir sällan exakt den ritade i volym och avstämning. "
-             "Toleransbandet visar var den verkliga kurvan kan hamna."},
+        {"",
+         "Ett elements Fs, Vas och Qts varierar från exemplar till exemplar, ofta 10-20 %, "
+         "och en byggd låda blir sällan exakt den ritade i volym och avstämning. "
+         "Toleransbandet visar var den verkliga kurvan kan hamna."},
         {"Spridningen:",
          "Ange för Fs, Vas, Qts, lådvolym och avstämning hur många procent värdet kan avvika åt "
          "båda hållen, från 0 till 50. Med 0 används värdet som det står."},

@@ -1,7 +1,7 @@
 #include "shell/splashwindow.h"
 
-#include "shell/shellpictures.h"
 #include "core/version.h"
+#include "shell/shellpictures.h"
 #include "ui_splashwindow.h"
 #include "widgets/windowsetup.h"
 

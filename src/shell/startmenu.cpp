@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "shell/shellpictures.h"
 #include "core/version.h"
+#include "shell/shellpictures.h"
 #include "ui_startmenu.h"
 #include "widgets/windowsetup.h"
 
