@@ -32,12 +32,10 @@ using namespace kavelo;
 namespace {
 
 /// The window as the main window sets it up at its creation.
-struct Fixture {
+struct Fixture : Controls<BoxWindow> {
     explicit Fixture(Design d = sampleDesign())
-        : host(std::move(d)),
-          design(host.design()),
-          messages(host.messages()),
-          window(&host.kept<BoxWindow>(WindowId::Box)) {
+        : host(std::move(d)), design(host.design()), messages(host.messages()) {
+        window = &host.kept<BoxWindow>(WindowId::Box);
         window->selectBoxType(design.boxType);
         window->selectElementCount(design.elemCount);
         window->fillFromDesign();
@@ -46,20 +44,9 @@ struct Fixture {
         host.calls.clear();
     }
 
-    bool show() { return showActive(window); }
-
-    template <typename T = QLineEdit>
-    T* find(const char* name) const {
-        return childOf<T>(window, name);
-    }
-    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
-    QString text(const char* name) const { return field(name)->text(); }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
-
     BoxHost host;
     Design& design;
     FakeMessages& messages;
-    BoxWindow* window;
 };
 
 QColor textColour(const QLineEdit* field) {
@@ -92,10 +79,7 @@ class BoxWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // The first load: box loss Q 7, the lists without a selection, the
     // texts of the stored values and the design rounded to one decimal.

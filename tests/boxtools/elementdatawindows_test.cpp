@@ -55,10 +55,7 @@ class ElementDataWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // The corrected Q: with Qms and Qes in use only the electrical Q rises
     // (Qes' = 0,4 × 7,2 / 6 = 0,48, Qts' = 4 × 0,48 / 4,48 = 0,43); with the

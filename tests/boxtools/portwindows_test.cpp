@@ -43,26 +43,15 @@ Design portDesign(int type = kBassReflexBox) {
     return d;
 }
 
-struct Shown {
+struct Shown : Controls<> {
     explicit Shown(Design d) : host(std::move(d)) {}
+    /// Shows one of the host's windows and reads its controls from then on.
     void show(QWidget* w) {
         window = w;
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-    template <typename T = QLabel>
-    T* find(const char* name) const {
-        return childOf<T>(window, name);
-    }
-    QString text(const char* name) const {
-        if (auto* field = window->findChild<QLineEdit*>(QString::fromUtf8(name))) {
-            return field->text();
-        }
-        return find(name)->text();
+        QVERIFY(Controls::show());
     }
 
     BoxHost host;
-    QWidget* window = nullptr;
 };
 
 const QString kTooLong = QStringLiteral(
@@ -74,19 +63,16 @@ class PortWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void lengthAndAirSpeedWhenShown() {
         Shown s(portDesign());
         s.show(&s.host.kept<PortWindow>(WindowId::Port));
         QCOMPARE(s.window->windowTitle(), QStringLiteral("Basreflexrör"));
-        QCOMPARE(s.text("lbllängd"), QStringLiteral("22,3"));
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("22,3"));
         QCOMPARE(s.text("txtarea"), QStringLiteral("78,54"));
         QVERIFY(!s.find<QPushButton>("cmdvarning")->isVisible());
-        QCOMPARE(s.text("lblluft"),
+        QCOMPARE(s.label("lblluft"),
                  QStringLiteral("5,01 %   el.  17,23 m/s  vid 40 Hz med 50 watt inmatad effekt."));
         QCOMPARE(s.host.messages().count(), 0);
     }
@@ -114,18 +100,18 @@ private slots:
         QFETCH(QString, length);
         Shown s(portDesign());
         s.show(&s.host.kept<PortWindow>(WindowId::Port));
-        auto* edit = s.find<QLineEdit>(field.toUtf8().constData());
+        auto* edit = s.field(field);
         typeInto(edit, typed);
-        QCOMPARE(s.text("lbllängd"), QStringLiteral("---"));  // stale while typing
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("---"));  // stale while typing
         QTest::keyClick(edit, Qt::Key_Tab);
         drainEvents();
         const QStringList nameText = other.split(QLatin1Char('='));
-        QCOMPARE(s.text(nameText[0].toUtf8().constData()), nameText[1]);
+        QCOMPARE(s.text(nameText[0]), nameText[1]);
         if (typed == QLatin1String("11")) {
             QCOMPARE(s.host.messages().last().text, QStringLiteral("11 är ett orimligt värde!"));
             return;
         }
-        QCOMPARE(s.text("lbllängd"), length);
+        QCOMPARE(s.label("lbllängd"), length);
     }
 
     void warningEndCorrectionAndOk() {
@@ -134,7 +120,7 @@ private slots:
         Shown s(d);
         auto& window = s.host.kept<PortWindow>(WindowId::Port);
         s.show(&window);
-        QCOMPARE(s.text("lbllängd"), QStringLiteral("111,3"));
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("111,3"));
         auto* warning = s.find<QPushButton>("cmdvarning");
         QVERIFY(warning->isVisible());
         click(warning);
@@ -145,7 +131,7 @@ private slots:
         ends->setCurrentIndex(1);
         emit ends->activated(1);
         QCOMPARE(s.host.design().portEndCorr, 0.614f);
-        QCOMPARE(s.text("lbllängd"), QStringLiteral("112,4"));
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("112,4"));
 
         click(s.find<QPushButton>("Command2"));
         QVERIFY(!window.isVisible());
@@ -166,7 +152,7 @@ private slots:
         s.show(&window);
         QCOMPARE(s.host.messages().texts(),
                  QStringList{QStringLiteral("Ett eller flera värden är 0")});
-        QCOMPARE(s.text("lbllängd"), QStringLiteral("---"));
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("---"));
         click(s.find<QPushButton>("Command2"));
         QVERIFY(!window.isVisible());
         QCOMPARE(s.host.design().portLength, 33.0f);
@@ -190,9 +176,9 @@ private slots:
         QCOMPARE(window->windowTitle(), title);
         const bool rear = type == kBandpass2Box;
         QCOMPARE(s.find<QWidget>("Frame2")->isVisible(), rear);
-        QCOMPARE(s.text("lbllängd1"), QStringLiteral("5,"));
-        QCOMPARE(s.text("lbllängd2"), rear ? QStringLiteral("36,6") : QStringLiteral("---"));
-        QVERIFY(s.text("lblluft1").startsWith(QStringLiteral("2,5")));
+        QCOMPARE(s.label("lbllängd1"), QStringLiteral("5,"));
+        QCOMPARE(s.label("lbllängd2"), rear ? QStringLiteral("36,6") : QStringLiteral("---"));
+        QVERIFY(s.label("lblluft1").startsWith(QStringLiteral("2,5")));
         QCOMPARE(s.host.messages().count(), 0);
 
         typeAndTab(s.find<QLineEdit>("txtantal1"), QStringLiteral("2"));
@@ -215,10 +201,10 @@ private slots:
         s.show(window.get());
         QCOMPARE(s.host.messages().texts(),
                  QStringList{QStringLiteral("Ett eller flera värden är 0")});
-        QCOMPARE(s.text("lbllängd1"), QStringLiteral("---"));
-        QCOMPARE(s.text("lbllängd2"), QStringLiteral("36,6"));
-        QCOMPARE(s.text("lblluft1"), QStringLiteral("Ej beräknat"));
-        QCOMPARE(s.text("lblluft2"), QStringLiteral("Ej beräknat"));
+        QCOMPARE(s.label("lbllängd1"), QStringLiteral("---"));
+        QCOMPARE(s.label("lbllängd2"), QStringLiteral("36,6"));
+        QCOMPARE(s.label("lblluft1"), QStringLiteral("Ej beräknat"));
+        QCOMPARE(s.label("lblluft2"), QStringLiteral("Ej beräknat"));
         click(s.find<QPushButton>("Command1"));
         QVERIFY(s.host.design().rearPortLength.isEmpty());
     }

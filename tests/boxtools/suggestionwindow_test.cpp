@@ -19,24 +19,19 @@ using namespace kavelo;
 
 namespace {
 
-struct Opened {
+struct Opened : Controls<> {
     explicit Opened(Design d) : host(std::move(d)) {
         // The box window exists, as in the program, so "Använd förslag" writes
         // its fields.
         host.kept<BoxWindow>(WindowId::Box).fillFromDesign();
         host.recalcs = 0;
-        window = host.create(WindowId::Suggestion);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        owned = host.create(WindowId::Suggestion);
+        window = owned.get();
+        QVERIFY(show());
     }
-    template <typename T = QLabel>
-    T* find(const char* name) const {
-        return childOf<T>(window.get(), name);
-    }
-    QString label(const char* name) const { return find(name)->text(); }
 
     BoxHost host;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> owned;
 };
 
 Design withType(int type, float qts = 0.4f, bool isobaric = false) {
@@ -53,10 +48,7 @@ class SuggestionWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // Fs 30 Hz, Vas 100 l: what each box type shows on opening.
     void suggestsForTheBoxType_data() {

@@ -15,29 +15,17 @@ namespace kavelo {
 /// with the test host's recording messages and help, and its controls found
 /// by name.
 template <typename Window>
-struct WindowFixture {
+struct WindowFixture : Controls<Window> {
     explicit WindowFixture(WindowId id) {
         registerCalculatorWindows(host.registry());
-        created = host.create(id);
-        window = qobject_cast<Window*>(created.get());
-        if (!window) {
-            qFatal("window %d is not registered", static_cast<int>(id));
-        }
+        created = host.create<Window>(id);
+        this->window = created.get();
     }
 
-    /// Shows the window and waits until it is active (focus changes, and so
-    /// the fields' leaving checks, only happen in an active window).
-    bool show() { return showActive(window); }
-    template <typename T = QWidget>
-    T* find(const char* name) const {
-        return childOf<T>(window, name);
-    }
-    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     FakeMessages& messages() { return host.messages(); }
 
     TestHost host;
-    std::unique_ptr<QWidget> created;
-    Window* window = nullptr;
+    std::unique_ptr<Window> created;
 };
 
 }  // namespace kavelo

@@ -24,14 +24,13 @@ struct Fixture : WindowFixture<ConversionWindow> {
     Fixture() : WindowFixture(WindowId::UnitConversion) {}
     QLineEdit* value() const { return find<QLineEdit>("volym"); }
     QRadioButton* option(const char* name) const { return find<QRadioButton>(name); }
-    QString text(const char* label) const { return find<QLabel>(label)->text(); }
-    QColor colour(const char* label) const {
-        return find<QLabel>(label)->palette().color(QPalette::WindowText);
+    QColor colour(const char* name) const {
+        return find<QLabel>(name)->palette().color(QPalette::WindowText);
     }
     QStringList volumeTexts() const {
         QStringList texts;
         for (const char* l : kVolumeLabels) {
-            texts << text(l);
+            texts << label(l);
         }
         return texts;
     }
@@ -50,10 +49,7 @@ class ConversionWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void opensInVolumeModeWithNothingChosen() {
         Fixture f;
@@ -61,7 +57,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Konvertera"));
         QCOMPARE(f.value()->text(), QStringLiteral("50"));
         QVERIFY(f.option("Option5")->isChecked());
-        QCOMPARE(f.text("Label5"), QStringLiteral("Volym:"));
+        QCOMPARE(f.label("Label5"), QStringLiteral("Volym:"));
         QVERIFY(f.find<QWidget>("volumeFrame")->isVisible());
         QVERIFY(!f.find<QWidget>("distanceFrame")->isVisible());
         QCOMPARE(f.chosenUnits(), 0);
@@ -139,19 +135,19 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         click(f.option("Option6"));
-        QCOMPARE(f.text("Label5"), QStringLiteral("Distans:"));
+        QCOMPARE(f.label("Label5"), QStringLiteral("Distans:"));
         QVERIFY(f.find<QWidget>("distanceFrame")->isVisible());
         QVERIFY(!f.find<QWidget>("volumeFrame")->isVisible());
         typeInto(f.value(), typed);
         click(f.option(option.toUtf8().constData()));
-        QCOMPARE(f.text("millimeter"), millimetres);
-        QCOMPARE(f.text("tumA"), inches);
+        QCOMPARE(f.label("millimeter"), millimetres);
+        QCOMPARE(f.label("tumA"), inches);
         const bool mm = option == QStringLiteral("Option7");
         QCOMPARE(f.colour("millimeter"), mm ? kRedText : kBlackText);
         QCOMPARE(f.colour("tumA"), mm ? kBlackText : kRedText);
 
         click(f.option("Option5"));
-        QCOMPARE(f.text("Label5"), QStringLiteral("Volym:"));
+        QCOMPARE(f.label("Label5"), QStringLiteral("Volym:"));
         QVERIFY(f.find<QWidget>("volumeFrame")->isVisible());
     }
 
@@ -219,7 +215,7 @@ private slots:
         QCOMPARE(f.messages().last().title, QStringLiteral("Kavelo"));
         QCOMPARE(f.messages().last().icon, MessageIcon::None);
         QCOMPARE(f.value()->text(), QStringLiteral("50"));
-        QCOMPARE(f.text("lblliter"), QStringLiteral("50"));
+        QCOMPARE(f.label("lblliter"), QStringLiteral("50"));
 
         typeAndKey(f.value(), QStringLiteral("abc"), Qt::Key_Tab);
         QCOMPARE(f.messages().last().text, QStringLiteral("abc är inget tal!"));

@@ -26,9 +26,7 @@ struct Fixture : WindowFixture<RoomWindow> {
         }
         return texts;
     }
-    QString proportions() const {
-        return window->findChild<QLabel*>(QStringLiteral("lblvärdeab"))->text();
-    }
+    QString proportions() const { return label("lblvärdeab"); }
     /// The mode lines in the picture.
     int modeLines() const {
         int n = 0;
@@ -52,10 +50,7 @@ class RoomWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void opensEmptyWithTheRanking() {
         Fixture f;

@@ -16,7 +16,6 @@ namespace {
 
 struct Fixture : WindowFixture<SmallCalculatorsWindow> {
     Fixture() : WindowFixture(WindowId::SmallCalculators) {}
-    QString result(const char* name) const { return find<QLabel>(name)->text(); }
     QComboBox* list() const { return find<QComboBox>("list"); }
     /// Chooses a calculator in the list as a person does.
     void choose(const QString& text) {
@@ -37,10 +36,7 @@ class SmallCalculatorsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void opensOnTheDbPanel() {
         Fixture f;
@@ -57,7 +53,7 @@ private slots:
                                  "txtfrekvens", "st1", "tum", "st2", "txtavstånd"}) {
             QVERIFY2(f.field(name), name);
         }
-        QCOMPARE(f.result("fördröjning"), QStringLiteral("232 µs"));
+        QCOMPARE(f.label("fördröjning"), QStringLiteral("232 µs"));
     }
 
     // Each entry shows its own panel only, and "?" explains it under its name.
@@ -116,9 +112,9 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         typeAndKey(f.field("txtlilla"), QStringLiteral("100"), Qt::Key_Tab);
-        QCOMPARE(f.result("lbldb"), QStringLiteral("5,1"));  // 100 W against 320 W
+        QCOMPARE(f.label("lbldb"), QStringLiteral("5,1"));  // 100 W against 320 W
         typeAndKey(f.field("txtstora"), QStringLiteral("1000"), Qt::Key_Return);
-        QCOMPARE(f.result("lbldb"), QStringLiteral("10,"));
+        QCOMPARE(f.label("lbldb"), QStringLiteral("10,"));
         QVERIFY(f.field("txtlilla")->hasFocus());
         QCOMPARE(f.messages().count(), 0);
     }
@@ -129,12 +125,12 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         typeAndKey(f.field("txtstora"), QStringLiteral("1000"), Qt::Key_Tab);
-        QCOMPARE(f.result("lbldb"), QStringLiteral("8,"));  // 1000 W against 160 W
+        QCOMPARE(f.label("lbldb"), QStringLiteral("8,"));  // 1000 W against 160 W
         typeAndKey(f.field("txtlilla"), QStringLiteral("20000"), Qt::Key_Tab);
         QCOMPARE(f.messages().texts(), QStringList{QStringLiteral("20000 är ett orimligt värde!")});
         QCOMPARE(f.field("txtlilla")->text(), QStringLiteral("0"));
         QVERIFY(f.field("txtlilla")->hasFocus());
-        QCOMPARE(f.result("lbldb"), QStringLiteral("8,"));
+        QCOMPARE(f.label("lbldb"), QStringLiteral("8,"));
     }
 
     // A lone "?" shows the field's help and puts the stored value back,
@@ -149,22 +145,22 @@ private slots:
         QCOMPARE(f.messages().last().title, QStringLiteral("Kavelo"));
         QCOMPARE(f.messages().last().icon, MessageIcon::None);
         QCOMPARE(f.field("txtlilla")->text(), QStringLiteral("160"));
-        QCOMPARE(f.result("lbldb"), QStringLiteral("3"));  // as drawn: not computed
+        QCOMPARE(f.label("lbldb"), QStringLiteral("3"));  // as drawn: not computed
     }
 
     void coil() {
         Fixture f;
         QVERIFY(f.show());
         f.choose(QStringLiteral("Linda egen spole"));
-        QCOMPARE(f.result("lblantalvarv"), QString());
+        QCOMPARE(f.label("lblantalvarv"), QString());
         typeAndKey(f.field("txtinduktans"), QStringLiteral("1"), Qt::Key_Return);
         QVERIFY(f.field("txtresistans")->hasFocus());
-        QCOMPARE(f.result("lbllängd"), QStringLiteral("15,21"));
-        QCOMPARE(f.result("lbldiameter"), QStringLiteral("30,41"));
-        QCOMPARE(f.result("lblantalvarv"), QStringLiteral("161,38"));
-        QCOMPARE(f.result("lbltjocklek"), QStringLiteral("1,01"));
+        QCOMPARE(f.label("lbllängd"), QStringLiteral("15,21"));
+        QCOMPARE(f.label("lbldiameter"), QStringLiteral("30,41"));
+        QCOMPARE(f.label("lblantalvarv"), QStringLiteral("161,38"));
+        QCOMPARE(f.label("lbltjocklek"), QStringLiteral("1,01"));
         typeAndKey(f.field("txtresistans"), QStringLiteral("0"), Qt::Key_Tab);
-        QCOMPARE(f.result("lbllängd"), QStringLiteral("15,21"));  // no resistance: unchanged
+        QCOMPARE(f.label("lbllängd"), QStringLiteral("15,21"));  // no resistance: unchanged
         QCOMPARE(f.messages().count(), 0);
     }
 
@@ -175,13 +171,13 @@ private slots:
         typeAndKey(f.field("st1"), QStringLiteral("3"), Qt::Key_Return);
         QVERIFY(f.field("tum")->hasFocus());
         typeAndKey(f.field("tum"), QStringLiteral("10"), Qt::Key_Return);
-        QCOMPARE(f.result("nytum"), QStringLiteral("17,3"));
+        QCOMPARE(f.label("nytum"), QStringLiteral("17,3"));
         QVERIFY(f.field("st2")->hasFocus());
         typeAndKey(f.field("st2"), QStringLiteral("0"), Qt::Key_Return);
         QVERIFY(f.field("st1")->hasFocus());
-        QCOMPARE(f.result("nytum"), QStringLiteral("17,3"));  // 0 pieces: unchanged
+        QCOMPARE(f.label("nytum"), QStringLiteral("17,3"));  // 0 pieces: unchanged
         typeAndKey(f.field("st2"), QStringLiteral("x"), Qt::Key_Tab);
-        QCOMPARE(f.result("nytum"), QStringLiteral("17,3"));
+        QCOMPARE(f.label("nytum"), QStringLiteral("17,3"));
         QCOMPARE(f.messages().count(), 0);
     }
 
@@ -205,7 +201,7 @@ private slots:
         f.choose(QStringLiteral("Våglängd"));
         typeAndKey(f.field("txtfrekvens"), typed, Qt::Key_Return);
         QVERIFY(f.field("txtfrekvens")->hasFocus());
-        QCOMPARE(f.result("lblvåglängd"), shown);
+        QCOMPARE(f.label("lblvåglängd"), shown);
         QCOMPARE(f.messages().texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(f.field("txtfrekvens")->text(), QStringLiteral("0"));
@@ -220,16 +216,16 @@ private slots:
         QLineEdit* distance = f.field("txtavstånd");
         typeAndKey(distance, QStringLiteral("100"), Qt::Key_Return);
         QVERIFY(distance->hasFocus());
-        QCOMPARE(f.result("fördröjning"), QStringLiteral("2903 µs"));
+        QCOMPARE(f.label("fördröjning"), QStringLiteral("2903 µs"));
         typeAndKey(distance, QStringLiteral("8"), Qt::Key_Return);
-        QCOMPARE(f.result("fördröjning"), QStringLiteral("232 µs"));
+        QCOMPARE(f.label("fördröjning"), QStringLiteral("232 µs"));
         QTest::keyClick(distance, Qt::Key_Tab);
-        QCOMPARE(f.result("fördröjning"), QStringLiteral("232µs"));
+        QCOMPARE(f.label("fördröjning"), QStringLiteral("232µs"));
         // Not a number: Enter changes nothing, leaving shows the stored distance.
         typeAndKey(distance, QStringLiteral("abc"), Qt::Key_Return);
-        QCOMPARE(f.result("fördröjning"), QStringLiteral("232µs"));
+        QCOMPARE(f.label("fördröjning"), QStringLiteral("232µs"));
         typeAndKey(distance, QStringLiteral("abc"), Qt::Key_Tab);
-        QCOMPARE(f.result("fördröjning"), QStringLiteral("232µs"));
+        QCOMPARE(f.label("fördröjning"), QStringLiteral("232µs"));
         QCOMPARE(f.messages().count(), 0);
     }
 

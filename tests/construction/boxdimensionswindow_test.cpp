@@ -30,31 +30,18 @@ const QString kCannotShow = QStringLiteral(
     "Se till att alla värden är korrekt ifyllda och försök igen!");
 
 /// The window as the program builds it, over a design of the test's own.
-struct Fixture {
+struct Fixture : Controls<BoxDimensionsWindow> {
     explicit Fixture(Design d = {}) : host(std::move(d)) {
         registerConstructionWindows(host.registry());
-        created = host.create(WindowId::BoxDimensions);
-        window = qobject_cast<BoxDimensionsWindow*>(created.get());
-        if (!window) {
-            qFatal("the box dimension window is not registered");
-        }
+        created = host.create<BoxDimensionsWindow>(WindowId::BoxDimensions);
+        window = created.get();
     }
 
-    bool show() { return showActive(window); }
-
-    template <typename T = QLineEdit>
-    T* find(const char* name) const {
-        return childOf<T>(window, name);
-    }
-    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
-    QString text(const char* name) const { return field(name)->text(); }
-    QString label(const char* name) const { return find<QLabel>(name)->text(); }
     QWidget* page() const { return find<QStackedWidget>("sidor")->currentWidget(); }
 
     TestHost host;
     FakeMessages& messages = host.messages();
-    std::unique_ptr<QWidget> created;
-    BoxDimensionsWindow* window = nullptr;
+    std::unique_ptr<BoxDimensionsWindow> created;
 };
 
 QStringList names(std::initializer_list<const char*> list) {
@@ -75,10 +62,7 @@ class BoxDimensionsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void startsClosedWithHeightSolvedAndNineteenMillimetres() {
         Fixture f;

@@ -50,23 +50,13 @@ QStringList schematicLabels(const SchematicView* view) {
 }
 
 /// The window as the start menu builds it, through the registry.
-struct Fixture {
+struct Fixture : Controls<CrossoverWindow> {
     Fixture() {
         registerCrossoverWindows(host.registry());
-        owned = host.create(WindowId::Crossover);
-        window = qobject_cast<CrossoverWindow*>(owned.get());
-        if (!window) {
-            qFatal("the crossover window is not registered");
-        }
+        owned = host.create<CrossoverWindow>(WindowId::Crossover);
+        window = owned.get();
     }
 
-    bool show() { return showActive(window); }
-
-    template <typename T = QWidget>
-    T* find(const QString& name) const {
-        return childOf<T>(window, name);
-    }
-    QLineEdit* field(const QString& name) const { return find<QLineEdit>(name); }
     QListWidget* list(const QString& name) const { return find<QListWidget>(name); }
 
     /// The page that holds a control, brought to the front with its tab.
@@ -124,8 +114,7 @@ struct Fixture {
 
     TestHost host;
     FakeMessages& messages = host.messages();
-    std::unique_ptr<QWidget> owned;
-    CrossoverWindow* window = nullptr;
+    std::unique_ptr<CrossoverWindow> owned;
 };
 
 }  // namespace
@@ -134,10 +123,7 @@ class CrossoverWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void openingState() {
         Fixture f;

@@ -26,6 +26,7 @@
 #include "mainwindow/registration.h"
 #include "support/sampledesigns.h"
 #include "support/testhost.h"
+#include "support/userinput.h"
 #include "widgets/folderpanel.h"
 
 using namespace kavelo;
@@ -35,8 +36,7 @@ namespace {
 /// The program's file windows over a folder of boxes.
 struct Session {
     Session() : host(testing::bas200BassReflex()) {
-        host.useConfigFolder(config.path());
-        main = &openMainWindow(host, {registerFileWindows});
+        main = &openMainWindow(host, config.path(), {registerFileWindows});
     }
 
     /// The window of a mode, shown in `folder` and active.
@@ -79,8 +79,7 @@ class BoxFileWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
+        useSwedishLocale();
         // The trash of the Delete key lies in a folder of the test's own.
         qputenv("XDG_DATA_HOME", trashHome_.path().toUtf8());
     }

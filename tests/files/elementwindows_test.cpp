@@ -51,7 +51,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 /// The program's element windows over a folder of element files.
-struct Session {
+struct Session : Controls<> {
     Session() {
         host.useConfigFolder(config.path());
         registerMainWindows(host.registry());
@@ -65,30 +65,29 @@ struct Session {
     ElementEditorWindow& editor() {
         return open<ElementEditorWindow>(WindowId::ElementEditor, dir.path());
     }
+    /// A window built anew, shown in `folder` (when one is given) and active.
     template <typename Window>
     Window& open(WindowId id, const QString& folder = {}) {
-        window = host.create(id);
-        auto* w = qobject_cast<Window*>(window.get());
-        if (!w) {
-            qFatal("wrong window");
-        }
+        std::unique_ptr<Window> created = host.create<Window>(id);
+        Window& w = *created;
+        window = &w;
+        owned = std::move(created);
         if (!folder.isEmpty()) {
-            w->folderPanel().setFolder(folder);
+            w.folderPanel().setFolder(folder);
         }
-        w->show();
-        if (!QTest::qWaitForWindowActive(w)) {
+        if (!show()) {
             qFatal("window not active");
         }
-        return *w;
+        return w;
     }
-    template <typename T>
-    T* find(const char* name) {
-        return childOf<T>(window.get(), name);
+    /// Closes the window for good, as its close box does.
+    void close() {
+        window = nullptr;
+        owned.reset();
     }
-    QString text(const char* name) { return find<QLabel>(name)->text(); }
     /// Types into a field and presses Enter.
     void type(const char* name, const QString& text) {
-        typeAndKey(find<QLineEdit>(name), text, Qt::Key_Return);
+        typeAndKey(field(name), text, Qt::Key_Return);
     }
     void click(const char* name) { kavelo::click(find<QWidget>(name)); }
     void clickFile(const char* list, const QString& name) {
@@ -103,7 +102,7 @@ struct Session {
     QTemporaryDir config;
     QTemporaryDir dir;  // the element folder
     TestHost host;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> owned;
     QString activeElement;
 };
 
@@ -113,10 +112,7 @@ class ElementWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void typedDatasheetShowsItsFigures() {
         Session s;
@@ -134,21 +130,21 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("qmstext"));
         s.type("qmstext", QStringLiteral("2,9"));
         s.type("qestext", QStringLiteral("0,4"));
-        QCOMPARE(s.text("nyqts"), QStringLiteral("0,35"));
-        QCOMPARE(s.text("lblno"), QStringLiteral("0,35"));
-        QCOMPARE(s.text("dbmw"), QStringLiteral("87,4"));
+        QCOMPARE(s.label("nyqts"), QStringLiteral("0,35"));
+        QCOMPARE(s.label("lblno"), QStringLiteral("0,35"));
+        QCOMPARE(s.label("dbmw"), QStringLiteral("87,4"));
         QVERIFY(!s.find<QLabel>("lblkontroll")->isVisible());
 
         // A Qts that does not match Qms and Qes: one dark-red line, nothing refused.
         s.type("qvaltext", QStringLiteral("0,38"));
-        QCOMPARE(s.text("lblkontroll"),
+        QCOMPARE(s.label("lblkontroll"),
                  QStringLiteral("Qts stämmer inte med Qms och Qes: 0,38 mot 0,35."));
         QVERIFY(s.find<QLabel>("lblkontroll")->isVisible());
         QCOMPARE(s.host.messages().count(), 0);
 
         s.type("qestext", QStringLiteral("0"));
-        QCOMPARE(s.text("lblno"), QStringLiteral("---"));
-        QCOMPARE(s.text("dbmw"), QStringLiteral("---"));
+        QCOMPARE(s.label("lblno"), QStringLiteral("---"));
+        QCOMPARE(s.label("dbmw"), QStringLiteral("---"));
         s.type("qvaltext", QStringLiteral("0,03"));
         QCOMPARE(s.host.messages().last().text, QStringLiteral("0,03 är ett orimligt värde!"));
     }
@@ -178,7 +174,7 @@ private slots:
         QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("28,5"));
         QCOMPARE(s.find<QLineEdit>("txttum")->text(), QStringLiteral("8"));
         QCOMPARE(editor.record().re, 5.6f);
-        QCOMPARE(s.text("nyqts"), QStringLiteral("0,35"));
+        QCOMPARE(s.label("nyqts"), QStringLiteral("0,35"));
     }
 
     void modelNameTheFileCannotHoldIsRefused() {
@@ -198,7 +194,7 @@ private slots:
         Session s;
         s.open<ElementEditorWindow>(WindowId::ElementEditor);
         QVERIFY(!s.find<QPushButton>("Command3D14")->isEnabled());
-        s.window.reset();
+        s.close();
         s.host.openable.append(WindowId::UnitConversion);
         s.open<ElementEditorWindow>(WindowId::ElementEditor);
         s.click("Command3D14");
@@ -331,7 +327,7 @@ private slots:
         QCOMPARE(again.folderPanel().folder(), QDir::toNativeSeparators(folder));
 
         // A line that is no folder any more is ignored.
-        s.window.reset();
+        s.close();
         QVERIFY(QDir(folder).removeRecursively());
         auto& third = s.open<ElementEditorWindow>(WindowId::ElementEditor);
         QVERIFY(third.folderPanel().folder() != QDir::toNativeSeparators(folder));
@@ -389,8 +385,8 @@ private slots:
 
         s.clickFile("fillista", QStringLiteral("b.elm"));
         QVERIFY(s.find<QWidget>("forhandsvisning")->isVisible());
-        QCOMPARE(s.text("lbloviktiga"), QStringLiteral("Använder inte Qms & Qes"));
-        QCOMPARE(s.text("lblkontroll"),
+        QCOMPARE(s.label("lbloviktiga"), QStringLiteral("Använder inte Qms & Qes"));
+        QCOMPARE(s.label("lblkontroll"),
                  QStringLiteral("Qts stämmer inte med Qms och Qes: 0,30 mot 0,35."));
         QVERIFY(s.find<QLabel>("qms")->styleSheet().contains(QStringLiteral("0, 128, 0")));
 
@@ -406,7 +402,7 @@ private slots:
 
         s.clickFile("fillista", QStringLiteral("a.elm"));
         QVERIFY(!s.find<QLabel>("lblkontroll")->isVisible());
-        QCOMPARE(s.text("lbloviktiga"), QStringLiteral("Använder Qms & Qes"));
+        QCOMPARE(s.label("lbloviktiga"), QStringLiteral("Använder Qms & Qes"));
         s.click("Command1");
         QVERIFY(!picker.isVisible());
         const QString path = QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("a.elm")));

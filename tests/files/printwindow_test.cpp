@@ -56,21 +56,16 @@ struct Session {
     bool mainShows(const char* box) { return childOf<QCheckBox>(main, box)->isChecked(); }
 
     PrintWindow& open() {
-        window = host.create(WindowId::Print);
-        auto* w = qobject_cast<PrintWindow*>(window.get());
-        if (!w) {
-            qFatal("the print window is not registered");
-        }
-        w->show();
-        if (!QTest::qWaitForWindowActive(w)) {
+        window = host.create<PrintWindow>(WindowId::Print);
+        if (!showActive(window.get())) {
             qFatal("print window not active");
         }
-        return *w;
+        return *window;
     }
 
     TestHost host;
     MainWindow* main = nullptr;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PrintWindow> window;
 };
 
 QCheckBox* currentChoice(QWidget& w) {
@@ -89,10 +84,7 @@ class PrintWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // "Sparad konstruktion" is usable once a curve was saved, and ticked
     // exactly when the main window shows the saved curve.

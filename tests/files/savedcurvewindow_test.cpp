@@ -72,10 +72,7 @@ class SavedCurveWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // The saved design of one type beside a current design of another: the
     // panel of each type in front, its rows as the person reads them.

@@ -37,17 +37,14 @@ namespace {
 
 /// One run of the program's design windows over a settings folder, built
 /// through the window registry as the program builds them.
-struct Session {
+struct Session : Controls<MainWindow> {
     explicit Session(const QString& folder, Design d = {})
         : host(std::move(d)),
           design(host.design()),
           messages(host.messages()),
-          main(open(folder)),
-          box(host.kept<BoxWindow>(WindowId::Box)) {}
-
-    MainWindow& open(const QString& folder) {
-        host.useConfigFolder(folder);
-        return openMainWindow(host);
+          main(openMainWindow(host, folder)),
+          box(host.kept<BoxWindow>(WindowId::Box)) {
+        window = &main;
     }
 
     TestHost host;
@@ -56,11 +53,6 @@ struct Session {
     MainWindow& main;
     BoxWindow& box;
 
-    template <typename T>
-    T* find(const char* name) {
-        return childOf<T>(&main, name);
-    }
-    QString text(const char* label) { return find<QLabel>(label)->text(); }
     DiagramView* graph() { return find<DiagramView>("graph"); }
 
     /// The widget position of a frequency and level in the diagram.
@@ -84,10 +76,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -100,7 +89,8 @@ private slots:
         QCOMPARE(s.main.windowTitle(), QStringLiteral("Kavelo - Namnlös.."));
         QCOMPARE(s.design.boxVolume, 120.0f);
         QCOMPARE(s.design.calcDirect, kTrue);
-        QVERIFY(s.text("lab").startsWith(QStringLiteral("Volym: 120 liter.   Port: 1 st  ø10 x ")));
+        QVERIFY(
+            s.label("lab").startsWith(QStringLiteral("Volym: 120 liter.   Port: 1 st  ø10 x ")));
         QCOMPARE(s.graph()->captions().title, QStringLiteral("1 st Dynaudio 30W54"));
         QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Basreflex"));
         QVERIFY(!s.find<QCheckBox>("showBcheck")->isEnabled());
@@ -187,15 +177,15 @@ private slots:
         s.design.boxVolume = 50;
         s.box.fillFromDesign();
         s.box.selectBoxType(kClosedBox);
-        QCOMPARE(s.text("lbl3db"), QStringLiteral("Frekvens: 45 Hz"));
+        QCOMPARE(s.label("lbl3db"), QStringLiteral("Frekvens: 45 Hz"));
         QCOMPARE(s.design.closedQtc, 0.827f);
-        QVERIFY(s.text("lab").contains(QStringLiteral("(Qtc = ,827)")));
+        QVERIFY(s.label("lab").contains(QStringLiteral("(Qtc = ,827)")));
         QVERIFY(
-            s.text("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
+            s.label("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
 
         QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Sluten"));
         s.box.selectBoxType(kBandpass1Box);
-        QCOMPARE(s.text("lbl3db"), QStringLiteral("---"));
+        QCOMPARE(s.label("lbl3db"), QStringLiteral("---"));
         QCOMPARE(s.graph()->captions().subtitle, QStringLiteral("Bandpass 1"));
         QVERIFY(!s.find<QCheckBox>("chk3db")->isEnabled());
     }
@@ -205,8 +195,8 @@ private slots:
         s.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.main));
         QTest::mouseMove(s.graph(), s.at(20, 10));
-        QTRY_COMPARE(s.text("freqlabel"), QStringLiteral("20,"));
-        QCOMPARE(s.text("levellabel"), QStringLiteral("10,"));
+        QTRY_COMPARE(s.label("freqlabel"), QStringLiteral("20,"));
+        QCOMPARE(s.label("levellabel"), QStringLiteral("10,"));
     }
 
     void clickToTuneSetsTheTuningAndDrawsAMarker() {
@@ -214,7 +204,7 @@ private slots:
         s.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.main));
         s.click(38, 0);
-        const float tuning = static_cast<float>(*parseNumber(s.text("freqlabel").toStdString()));
+        const float tuning = static_cast<float>(*parseNumber(s.label("freqlabel").toStdString()));
         QVERIFY(std::abs(tuning - 38) < 0.6);
         QCOMPARE(s.design.boxTuning, tuning);
         const auto lines = s.main.displayList().opsOf<LineOp>();
@@ -261,7 +251,7 @@ private slots:
         for (int x = s.at(78, 0).x(); x <= s.at(82, 0).x(); ++x) {
             QTest::mouseMove(s.graph(), QPoint(x, y));
             shown.append({QPoint(x, y),
-                          static_cast<float>(*parseNumber(s.text("freqlabel").toStdString()))});
+                          static_cast<float>(*parseNumber(s.label("freqlabel").toStdString()))});
         }
         // A high tuning just over a half, and a low one above it but under
         // the high tuning's whole number.
@@ -429,7 +419,7 @@ private slots:
             [&](const ResponseResult& r) { announced << QString::fromStdString(r.caption3db); });
         s.main.recalculate();
         s.host.designHost().recalculate();
-        QCOMPARE(announced, QStringList(2, s.text("lbl3db")));
+        QCOMPARE(announced, QStringList(2, s.label("lbl3db")));
     }
 
     void copyDiagramPutsAPictureOnTheClipboard() {

@@ -24,4 +24,12 @@ inline MainWindow& openMainWindow(TestHost& host,
     return host.kept<MainWindow>(WindowId::Main);
 }
 
+/// The main window over a configuration folder of the test's own (its
+/// settings file is read when the window is built).
+inline MainWindow& openMainWindow(TestHost& host, const QString& configFolder,
+                                  std::initializer_list<RegisterWindows> more = {}) {
+    host.useConfigFolder(configFolder);
+    return openMainWindow(host, more);
+}
+
 }  // namespace kavelo

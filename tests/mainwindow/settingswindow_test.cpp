@@ -17,19 +17,14 @@ using namespace kavelo;
 
 namespace {
 
-struct Setup {
-    Setup() : window(design, messages) {}
-    bool show() {
-        window.show();
-        return QTest::qWaitForWindowActive(&window);
-    }
-    QLineEdit* power() { return window.findChild<QLineEdit*>(QStringLiteral("useeffect")); }
-    QAbstractButton* button(const char* name) {
-        return window.findChild<QAbstractButton*>(QString::fromUtf8(name));
-    }
+struct Setup : Controls<SettingsWindow> {
+    Setup() : dialog(design, messages) { window = &dialog; }
+    QLineEdit* power() const { return field("useeffect"); }
+    QAbstractButton* button(const char* name) const { return find<QAbstractButton>(name); }
+
     Design design;
     FakeMessages messages;
-    SettingsWindow window;
+    SettingsWindow dialog;
 };
 
 }  // namespace
@@ -38,25 +33,20 @@ class SettingsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void looksAsDesigned() {
         Setup s;
         QVERIFY(s.show());
-        QCOMPARE(s.window.objectName(), QStringLiteral("frmsetup"));
-        QCOMPARE(s.window.windowTitle(), QStringLiteral("Inställningar"));
-        QCOMPARE(s.window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
-                 QStringLiteral("Inmatad effekt"));
-        QCOMPARE(s.window.findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-                 QStringLiteral("Effekt i watt"));
+        QCOMPARE(s.window->objectName(), QStringLiteral("frmsetup"));
+        QCOMPARE(s.window->windowTitle(), QStringLiteral("Inställningar"));
+        QCOMPARE(s.find<QGroupBox>("Frame1")->title(), QStringLiteral("Inmatad effekt"));
+        QCOMPARE(s.label("Label2"), QStringLiteral("Effekt i watt"));
         QCOMPARE(s.power()->text(), QStringLiteral("50"));
-        QCOMPARE(s.window.powerText(), QStringLiteral("50"));
+        QCOMPARE(s.window->powerText(), QStringLiteral("50"));
         QCOMPARE(s.button("Command2")->text(), QStringLiteral("OK"));
         QCOMPARE(s.button("Command3")->text(), QStringLiteral("?"));
-        QVERIFY(!s.window.findChild<QCheckBox*>(QStringLiteral("chkBeräknaDirekt"))->isVisible());
+        QVERIFY(!s.find<QCheckBox>("chkBeräknaDirekt")->isVisible());
     }
 
     // Leaving the power field rounds it to whole watts, 1 to 1000 (else 1);
@@ -93,7 +83,7 @@ private slots:
         typeInto(s.power(), typed);
         QTest::keyClick(s.power(), Qt::Key_Tab);
         QCOMPARE(s.power()->text(), shown);
-        QCOMPARE(s.window.powerText(), shown);
+        QCOMPARE(s.window->powerText(), shown);
         QCOMPARE(s.messages.count(), 0);
     }
 
@@ -106,15 +96,15 @@ private slots:
         QTest::keyClick(s.power(), Qt::Key_Return);
         QVERIFY(s.button("Command2")->hasFocus());
         QCOMPARE(s.power()->text(), QStringLiteral("121"));
-        QVERIFY(s.window.isVisible());
+        QVERIFY(s.window->isVisible());
         QTest::keyClick(s.button("Command2"), Qt::Key_Return);
-        QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.window.powerText(), QStringLiteral("121"));
+        QVERIFY(!s.window->isVisible());
+        QCOMPARE(s.window->powerText(), QStringLiteral("121"));
 
         QVERIFY(s.show());
         s.button("Command3")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(s.button("Command3"), Qt::Key_Enter);
-        QVERIFY(!s.window.isVisible());
+        QVERIFY(!s.window->isVisible());
         QCOMPARE(s.messages.count(), 0);
     }
 
@@ -138,19 +128,19 @@ private slots:
         QVERIFY(s.show());
         typeInto(s.power(), QStringLiteral("200"));
         QTest::mouseClick(s.button("Command2"), Qt::LeftButton);
-        QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.window.powerText(), QStringLiteral("200"));
+        QVERIFY(!s.window->isVisible());
+        QCOMPARE(s.window->powerText(), QStringLiteral("200"));
         QVERIFY(s.show());
-        QVERIFY(!s.window.close());
-        QVERIFY(!s.window.isVisible());
-        QCOMPARE(s.window.powerText(), QStringLiteral("200"));
+        QVERIFY(!s.window->close());
+        QVERIFY(!s.window->isVisible());
+        QCOMPARE(s.window->powerText(), QStringLiteral("200"));
     }
 
     void hiddenCalcDirect() {
         Setup s;
-        auto* check = s.window.findChild<QCheckBox*>(QStringLiteral("chkBeräknaDirekt"));
+        auto* check = s.find<QCheckBox>("chkBeräknaDirekt");
         QCOMPARE(check->text(), QStringLiteral("Beräkna direkt"));
-        s.window.setCalcDirect(true);
+        s.window->setCalcDirect(true);
         QVERIFY(check->isChecked());
         QCOMPARE(s.design.calcDirect, kTrue);
         check->setChecked(false);

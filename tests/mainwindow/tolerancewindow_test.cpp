@@ -32,26 +32,14 @@ namespace {
 
 /// The main window, the box window and the tolerance window over a settings
 /// folder, built through the registry as the program builds them.
-struct Session {
-    explicit Session(const QString& folder) : main(open(folder)) {
-        created = host.create(WindowId::ToleranceBand);
-        window = qobject_cast<ToleranceWindow*>(created.get());
-        if (!window) {
-            qFatal("the tolerance window is not registered");
-        }
+struct Session : Controls<ToleranceWindow> {
+    explicit Session(const QString& folder)
+        : main(openMainWindow(host, folder)),
+          created(host.create<ToleranceWindow>(WindowId::ToleranceBand)) {
+        window = created.get();
     }
 
-    MainWindow& open(const QString& folder) {
-        host.useConfigFolder(folder);
-        return openMainWindow(host);
-    }
-
-    bool show() { return showActive(window); }
-    template <typename T = QLineEdit>
-    T* find(const char* name) const {
-        return childOf<T>(window, name);
-    }
-    void type(const char* field, const QString& text) { typeAndTab(find(field), text); }
+    void type(const char* name, const QString& text) { typeAndTab(field(name), text); }
     /// The band the main diagram draws, or nothing.
     const AreaOp* band() const {
         for (const DrawOp& op : main.displayList().ops()) {
@@ -79,8 +67,7 @@ struct Session {
 
     TestHost host;
     MainWindow& main;
-    std::unique_ptr<QWidget> created;
-    ToleranceWindow* window = nullptr;
+    std::unique_ptr<ToleranceWindow> created;
 };
 
 }  // namespace
@@ -89,10 +76,7 @@ class ToleranceWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -109,14 +93,13 @@ private slots:
                                                              {"txtVolym", "0"},
                                                              {"txtAvstamning", "0"}};
         for (const auto& [field, text] : shown) {
-            QCOMPARE(s.find(field)->text(), QString::fromUtf8(text));
+            QCOMPARE(s.text(field), QString::fromUtf8(text));
         }
         QVERIFY(!s.find<QCheckBox>("chkVisa")->isChecked());
         QCOMPARE(s.find<QCheckBox>("chkVisa")->text(), QStringLiteral("Visa toleransband"));
         QCOMPARE(s.find<QPushButton>("cmdHjalp")->text(), QStringLiteral("&Hjälp"));
         // The factory bass reflex box with Fs, Vas and Qts spread: 27 designs.
-        QCOMPARE(s.find<QLabel>("lblVarianter")->text(),
-                 QStringLiteral("Bandet omfattar 27 varianter."));
+        QCOMPARE(s.label("lblVarianter"), QStringLiteral("Bandet omfattar 27 varianter."));
         QVERIFY(s.band() == nullptr);
         // Opened from "Funktioner" in the main window.
         QAction* command = s.main.findChild<QAction*>(QStringLiteral("mnuToleransband"));
@@ -181,7 +164,7 @@ private slots:
             Session s(dir_->path());
             QVERIFY(s.show());
             s.type(name.constData(), typed);
-            QCOMPARE(s.find(name.constData())->text(), shown);
+            QCOMPARE(s.text(name.constData()), shown);
             if (message.isEmpty()) {
                 QCOMPARE(s.host.messages().count(), 0);
             } else {
@@ -189,7 +172,7 @@ private slots:
             }
         }
         Session next(dir_->path());
-        QCOMPARE(next.find(name.constData())->text(), stored);
+        QCOMPARE(next.text(name.constData()), stored);
     }
 
     void questionMarkAndHelpExplain() {
@@ -207,7 +190,7 @@ private slots:
         Session s(dir_->path());
         s.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.main));
-        const QString summary = s.main.findChild<QLabel*>(QStringLiteral("lab"))->text();
+        const QString summary = labelText(&s.main, QStringLiteral("lab"));
         QVERIFY(s.bandPixelsInClipboard() < 50);  // the curve's smoothed edge only
 
         QVERIFY(s.show());
@@ -216,7 +199,7 @@ private slots:
         // Under the grid and the curves: the first thing drawn.
         QVERIFY(std::holds_alternative<AreaOp>(s.main.displayList().ops().front()));
         QVERIFY(s.main.lastResult().band.has_value());
-        QCOMPARE(s.main.findChild<QLabel*>(QStringLiteral("lab"))->text(), summary);
+        QCOMPARE(labelText(&s.main, QStringLiteral("lab")), summary);
         QVERIFY(s.bandPixelsInClipboard() > 5000);
 
         QTest::mouseClick(s.find<QCheckBox>("chkVisa"), Qt::LeftButton);
@@ -234,7 +217,7 @@ private slots:
         const AreaOp before = *s.band();
 
         // Up in a spread field: 10 → 11 % and the band widens at once.
-        QLineEdit* fs = s.find("txtFs");
+        QLineEdit* fs = s.field("txtFs");
         fs->setFocus();
         QTest::keyClick(fs, Qt::Key_Up);
         QCOMPARE(fs->text(), QStringLiteral("11"));
@@ -273,9 +256,8 @@ private slots:
         Session next(dir_->path());
         QVERIFY(next.band() != nullptr);
         QVERIFY(next.find<QCheckBox>("chkVisa")->isChecked());
-        QCOMPARE(next.find("txtVolym")->text(), QStringLiteral("5"));
-        QCOMPARE(next.find<QLabel>("lblVarianter")->text(),
-                 QStringLiteral("Bandet omfattar 81 varianter."));
+        QCOMPARE(next.text("txtVolym"), QStringLiteral("5"));
+        QCOMPARE(next.label("lblVarianter"), QStringLiteral("Bandet omfattar 81 varianter."));
         // Not in kavelo.ini, whose format stays as it is.
         QFile ini(QDir(dir_->path()).filePath(QStringLiteral("kavelo.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
@@ -291,7 +273,7 @@ private slots:
         d.frontTuning = 40;
         QVERIFY(s.show());
         s.type("txtAvstamning", QStringLiteral("3"));
-        QCOMPARE(s.find<QLabel>("lblVarianter")->text(),
+        QCOMPARE(s.label("lblVarianter"),
                  QStringLiteral("Bandet omfattar 54 av 81 varianter; 27 kunde inte beräknas och "
                                 "utelämnades."));
     }

@@ -13,6 +13,7 @@
 #include "shell/tips.h"
 #include "shell/tipswindow.h"
 #include "support/fakemessages.h"
+#include "support/userinput.h"
 
 using namespace kavelo;
 
@@ -34,10 +35,7 @@ class HelpTipsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // The list holds "0" to "100"; the window opens at helpTopic.
     void opensAtTheTopic_data() {

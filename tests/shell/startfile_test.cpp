@@ -18,6 +18,7 @@
 #include "shell/programwindows.h"
 #include "shell/startfile.h"
 #include "support/fakemessages.h"
+#include "support/userinput.h"
 #include "widgets/diagramview.h"
 
 using namespace kavelo;
@@ -26,10 +27,7 @@ class StartFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // Each test's configuration folder holds the last design, a closed box,
     // as the settings file keeps it.

@@ -21,6 +21,7 @@
 #include "shell/tipswindow.h"
 #include "support/fakemessages.h"
 #include "support/modalwatch.h"
+#include "support/userinput.h"
 #include "widgets/qtmessages.h"
 
 using namespace kavelo;
@@ -84,10 +85,7 @@ class StartMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     // The splash shows first, then the start menu loads: caption, calc.ini.
     void splashThenStartMenu() {

@@ -61,7 +61,7 @@ QWidget* TestHost::keptWindow(WindowId id) {
     return raw;
 }
 
-std::unique_ptr<QWidget> TestHost::create(WindowId id) {
+std::unique_ptr<QWidget> TestHost::createWindow(WindowId id) {
     const WindowEntry* entry = registry_.find(id);
     return entry ? entry->create(*this) : nullptr;
 }

@@ -64,9 +64,19 @@ public:
         }
         return *w;
     }
-    /// A new window built through the registry (for windows built anew on
-    /// each opening).
-    std::unique_ptr<QWidget> create(WindowId id);
+    /// A new window of a given class built through the registry (for windows
+    /// built anew on each opening); the test fails hard when it is not
+    /// registered as that class.
+    template <typename Window = QWidget>
+    std::unique_ptr<Window> create(WindowId id) {
+        std::unique_ptr<QWidget> created = createWindow(id);
+        auto* w = qobject_cast<Window*>(created.get());
+        if (!w) {
+            qFatal("TestHost: window %d is not registered as that class", static_cast<int>(id));
+        }
+        created.release();
+        return std::unique_ptr<Window>(w);
+    }
 
     QList<HelpTopic> helpTopics;
     int calculatorStarts = 0;
@@ -75,6 +85,8 @@ public:
     std::function<void(WindowId)> onOpen;
 
 private:
+    std::unique_ptr<QWidget> createWindow(WindowId id);
+
     Design design_;
     FakeMessages messages_;
     DesignHost host_;

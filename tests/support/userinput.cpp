@@ -1,10 +1,13 @@
 #include "support/userinput.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "core/numbertext.h"
 
 namespace kavelo {
 
@@ -52,6 +55,23 @@ bool showActive(QWidget* window) {
 
 void noSuchChild(const QWidget* window, const QString& name) {
     qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+}
+
+QLineEdit* fieldOf(const QWidget* window, const QString& name) {
+    return childOf<QLineEdit>(window, name);
+}
+
+QString fieldText(const QWidget* window, const QString& name) {
+    return fieldOf(window, name)->text();
+}
+
+QString labelText(const QWidget* window, const QString& name) {
+    return childOf<QLabel>(window, name)->text();
+}
+
+void useSwedishLocale() {
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    setDecimalSeparator(',');
 }
 
 void choose(QComboBox* list, const QString& entry) {

@@ -1,7 +1,9 @@
 #pragma once
 // What a person does in a window test: click, type over a field's text,
 // choose in a list. Each step lets the events it posts run before it returns,
-// so a field's leaving check and a click's action have happened.
+// so a field's leaving check and a click's action have happened. And what the
+// person sees: a window's controls and their texts, by object name (Controls),
+// in the Swedish locale (useSwedishLocale).
 
 #include <QString>
 #include <QWidget>
@@ -54,5 +56,51 @@ template <typename T = QWidget>
 T* childOf(const QWidget* window, const char* name) {
     return childOf<T>(window, QString::fromUtf8(name));
 }
+
+/// A window's line field by its object name, and the texts of a field and of
+/// a label (the test program stops when there is no such control).
+QLineEdit* fieldOf(const QWidget* window, const QString& name);
+QString fieldText(const QWidget* window, const QString& name);
+QString labelText(const QWidget* window, const QString& name);
+
+/// A control's object name as a test writes it: a literal or a text.
+struct ControlName {
+    ControlName(const char* name) : text(QString::fromUtf8(name)) {}
+    ControlName(const QString& name) : text(name) {}
+    QString text;
+};
+
+/// A window's controls as a window test reads them, by object name. A test's
+/// fixture derives from it and sets `window` once the window is built:
+///
+///     struct Fixture : Controls<BoxWindow> {
+///         Fixture() { window = &host.kept<BoxWindow>(WindowId::Box); }
+///         BoxHost host;
+///     };
+///     QVERIFY(f.show());
+///     typeAndTab(f.field("txtvolym"), QStringLiteral("60"));
+///     QCOMPARE(f.label("lblqtc"), QStringLiteral("0,71"));
+template <typename Window = QWidget>
+struct Controls {
+    Window* window = nullptr;
+
+    /// Shows the window and waits until it is active.
+    bool show() const { return showActive(window); }
+    /// A control of that type.
+    template <typename T = QWidget>
+    T* find(const ControlName& name) const {
+        return childOf<T>(window, name.text);
+    }
+    QLineEdit* field(const ControlName& name) const { return fieldOf(window, name.text); }
+    /// A field's text.
+    QString text(const ControlName& name) const { return fieldText(window, name.text); }
+    /// A label's text.
+    QString label(const ControlName& name) const { return labelText(window, name.text); }
+};
+
+/// The Swedish locale of the program's users, for a window test's
+/// initTestCase: Qt's default locale and the decimal comma of the number
+/// texts.
+void useSwedishLocale();
 
 }  // namespace kavelo

@@ -62,10 +62,7 @@ class NumericFieldTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        setDecimalSeparator(',');
-    }
+    void initTestCase() { useSwedishLocale(); }
 
     void rangeChecks_data() {
         QTest::addColumn<int>("form");  // RangeForm
