@@ -42,8 +42,7 @@ BoxFileWindow::BoxFileWindow(Services& services, Mode mode, QWidget* parent)
     ui_->Command3D17->setText(save ? QStringLiteral("&Spara låda") : QStringLiteral("&Hämta låda"));
     ui_->chktext->setVisible(save);
 
-    startFolder_ = startFolder(
-        QFileInfo(QString::fromStdString(services_.configFilePath(std::string()))).absolutePath());
+    startFolder_ = startFolder(services_);
     panel_ = new FolderPanel(ui_->enhet, ui_->katalog, ui_->fil, services_.messages(),
                              QStringLiteral("*.box"), startFolder_);
     panel_->setDeleteAllowed(true);

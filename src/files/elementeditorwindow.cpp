@@ -55,9 +55,8 @@ ElementEditorWindow::ElementEditorWindow(Services& services, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ElementEditorWindow>()), services_(services) {
     ui_->setupUi(this);
     setUpElementCheckLine(*ui_->lblkontroll);
-    const QString config = QFileInfo(qs(services_.configFilePath(kFolderFileName))).absolutePath();
     panel_ = new FolderPanel(ui_->enhet, ui_->katalog, ui_->fil, services_.messages(),
-                             QStringLiteral("*.elm"), startFolder(config));
+                             QStringLiteral("*.elm"), startFolder(services_));
     panel_->showFolderIn(ui_->lblsökväg);
     panel_->setDeleteAllowed(true);
     readFolderFile();

@@ -35,9 +35,8 @@ ElementPickerWindow::ElementPickerWindow(Services& services, QWidget* parent)
     policy.setRetainSizeWhenHidden(true);
     ui_->forhandsvisning->setSizePolicy(policy);
     ui_->fillista->setUniformItemSizes(true);
-    const QString config = QFileInfo(qs(services_.configFilePath("mapp.ini"))).absolutePath();
     panel_ = new FolderPanel(ui_->enhet, ui_->katalog, ui_->fil, services_.messages(),
-                             QStringLiteral("*.elm"), startFolder(config));
+                             QStringLiteral("*.elm"), startFolder(services_));
     panel_->showFolderIn(ui_->lblsökväg);
     fillList();
     connect(panel_, &FolderPanel::folderChanged, this, [this] { fillList(); });

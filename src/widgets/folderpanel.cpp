@@ -21,6 +21,7 @@
 
 #include "core/errors.h"
 #include "widgets/messages.h"
+#include "widgets/services.h"
 
 namespace kavelo {
 
@@ -92,6 +93,12 @@ QString startFolder(const QString& configFolder) {
         return cleanFolder(documents);
     }
     return cleanFolder(QDir::homePath());
+}
+
+QString startFolder(const Services& services) {
+    // The folder of a file in the configuration folder: the name is any.
+    return startFolder(
+        QFileInfo(QString::fromStdString(services.configFilePath("kavelo.ini"))).absolutePath());
 }
 
 QStringList filesMatching(const QString& folder, const QString& pattern) {

@@ -26,6 +26,8 @@ class QListWidgetItem;
 
 namespace kavelo {
 
+class Services;
+
 class Messages;
 
 /// A file in a folder: the folder, one separator (none added after a root
@@ -37,6 +39,8 @@ QString joinPath(const QString& folder, const QString& name);
 /// folders), otherwise the user's documents folder (the home folder when
 /// there is none).
 QString startFolder(const QString& configFolder);
+/// The same for the configuration folder the services keep the settings in.
+QString startFolder(const Services& services);
 
 /// The sorted names of the files in `folder` that match `pattern` ("*.elm").
 QStringList filesMatching(const QString& folder, const QString& pattern);
