@@ -16,6 +16,7 @@
 #include "core/canvas.h"
 #include "core/numbertext.h"
 #include "core/response.h"
+#include "support/sampledesigns.h"
 #include "support/testhost.h"
 #include "support/userinput.h"
 #include "widgets/designhost.h"
@@ -61,22 +62,11 @@ public:
 /// An element with Fs 30 Hz and Vas 100 l in a 100 l bass reflex box, so the
 /// recommended tuning is 30 Hz.
 inline Design sampleDesign() {
-    Design d;
-    applyCreationValues(d);
-    d.elemModel = "Test 30";
-    d.elemFs = 30;
-    d.elemVas = 100;
-    d.elemQts = 0.4f;
-    d.elemQtsFile = 0.4f;
+    Design d =
+        testing::inBox(testing::withElement("Test 30", 30, 100, 0.4f), kBassReflexBox, 100, 30,
+                       {.rearVolume = 60, .rearTuning = 30, .frontVolume = 60, .frontTuning = 80});
+    d.elemQtsFile = d.elemQts;
     d.elemSd = 500;
-    d.elemCount = 1;
-    d.boxType = kBassReflexBox;
-    d.boxVolume = 100;
-    d.boxTuning = 30;
-    d.rearVolume = 60;
-    d.frontVolume = 60;
-    d.frontTuning = 80;
-    d.rearTuning = 30;
     d.calcDirect = kTrue;
     return d;
 }

@@ -18,28 +18,15 @@ using namespace kavelo;
 namespace {
 
 /// Fs 30 Hz, Vas 100 l, Qes 0,4 with Qms and Qes in use, in a 50 l box tuned
-/// to 40 Hz with one 10 cm port; bandpass chambers of 30 l at 80 Hz (front)
-/// and 60 l at 30 Hz (rear), one 10 cm port each.
+/// to 40 Hz; bandpass chambers of 30 l at 80 Hz (front) and 60 l at 30 Hz
+/// (rear); one 10 cm port each, as a new design has them.
 Design portDesign(int type = kBassReflexBox) {
-    Design d = sampleDesign();
-    d.boxType = static_cast<std::int16_t>(type);
+    Design d =
+        testing::inBox(sampleDesign(), static_cast<std::int16_t>(type), 50, 40,
+                       {.rearVolume = 60, .rearTuning = 30, .frontVolume = 30, .frontTuning = 80});
     d.elemQes = 0.4f;
     d.elemQms = 4;
     d.useQmsQes = kTrue;
-    d.boxVolume = 50;
-    d.boxTuning = 40;
-    d.portCount = 1;
-    d.portDiameter = 10;
-    d.frontVolume = 30;
-    d.frontTuning = 80;
-    d.rearVolume = 60;
-    d.rearTuning = 30;
-    for (NumberOrText* count : {&d.frontPortCount, &d.rearPortCount}) {
-        *count = NumberOrText::number(1);
-    }
-    for (NumberOrText* diameter : {&d.frontPortDiameter, &d.rearPortDiameter}) {
-        *diameter = NumberOrText::number(10);
-    }
     return d;
 }
 

@@ -33,40 +33,22 @@ namespace {
 using namespace std::chrono_literals;
 
 Design closedDesign() {
-    Design d = testing::bas200();
-    d.boxType = kClosedBox;
-    d.boxVolume = 20;
-    d.boxTuning = 40;
-    return d;
+    return testing::bas200Closed();
 }
 
+/// 50 l at 40 Hz, one port of 10 cm.
 Design bassReflexDesign() {
-    Design d = testing::bas200();
-    d.boxType = kBassReflexBox;
-    d.boxVolume = 50;
-    d.boxTuning = 40;
-    d.portCount = 1;
-    d.portDiameter = 10;
-    return d;
+    return testing::inBox(testing::bas200(), kBassReflexBox, 50, 40);
 }
 
 Design bandpass1Design() {
-    Design d = testing::bas200();
-    d.boxType = kBandpass1Box;
-    d.rearVolume = 30;
-    d.frontVolume = 20;
-    d.rearTuning = 30;
-    d.frontTuning = 80;
-    return d;
+    return testing::inBox(
+        testing::bas200(), kBandpass1Box,
+        {.rearVolume = 30, .rearTuning = 30, .frontVolume = 20, .frontTuning = 80});
 }
 
 Design bandpass2Design() {
-    Design d = testing::bas200();
-    d.boxType = kBandpass2Box;
-    d.rearVolume = 30;
-    d.frontVolume = 20;
-    d.rearTuning = 35;
-    d.frontTuning = 90;
+    Design d = testing::bas200Bandpass2();
     d.rearPortCount = NumberOrText::text("2");
     d.rearPortDiameter = NumberOrText::text("7,5");
     return d;

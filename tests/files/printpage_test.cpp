@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/numbertext.h"
+#include "support/sampledesigns.h"
 
 namespace kavelo {
 namespace {
@@ -23,23 +24,12 @@ std::map<std::string, std::string> values(const std::vector<PrintRow>& rows) {
     return m;
 }
 
-Design withElement() {
-    Design d;
-    applyCreationValues(d);
-    d.elemModel = "Bas 200";
-    d.elemFs = 28.5f;
-    d.elemVas = 62;
-    d.elemQts = 0.35f;
-    d.elemCount = 1;
-    return d;
-}
-
 TEST_F(PrintPageTest, NeitherChoiceGivesNoPage) {
-    EXPECT_FALSE(printPageContent(withElement(), {false, false}, "").has_value());
+    EXPECT_FALSE(printPageContent(testing::bas200(), {false, false}, "").has_value());
 }
 
 TEST_F(PrintPageTest, GeneralBlockOfTheCurrentDesign) {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.isobaric = kTrue;
     d.elemCount = 2;
     const auto page = printPageContent(d, {true, false}, "");
@@ -68,7 +58,7 @@ class PrintBoxBlockTest : public PrintPageTest, public ::testing::WithParamInter
 
 /// One design holding values for every box type; the type picks what shows.
 Design everyBox(int boxType) {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.boxType = static_cast<std::int16_t>(boxType);
     d.boxVolume = 50;
     d.boxTuning = 40;
@@ -147,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrintPageTest, SavedColumnAloneAndFreeTextLines) {
-    Design d = withElement();
+    Design d = testing::bas200();
     saveCurve(d);
     const auto page = printPageContent(d, {false, true}, "Rad ett\r\nRad två\rRad tre\n");
     ASSERT_TRUE(page);
@@ -157,7 +147,7 @@ TEST_F(PrintPageTest, SavedColumnAloneAndFreeTextLines) {
 }
 
 TEST_F(PrintPageTest, SavedClosedVolumeAsBuilt) {
-    Design d = withElement();
+    Design d = testing::bas200();
     d.savedBoxType = kClosedBox;
     d.savedVolume = 60;
     EXPECT_NEAR(savedBoxVolumeAsBuilt(d), 50.001, 1e-9);

@@ -23,21 +23,12 @@ using testing::pdfText;
 using testing::poppler;
 
 Design closedBox() {
-    Design d = testing::bas200();
-    d.boxType = kClosedBox;
-    d.boxVolume = 20;
-    d.boxTuning = 40;
-    return d;
+    return testing::bas200Closed();
 }
 
 Design bandpass2Box() {
-    Design d = closedBox();
+    Design d = testing::bas200Bandpass2();
     d.elemModel = "Mellan 130";
-    d.boxType = kBandpass2Box;
-    d.rearVolume = 30;
-    d.frontVolume = 20;
-    d.rearTuning = 35;
-    d.frontTuning = 90;
     return d;
 }
 

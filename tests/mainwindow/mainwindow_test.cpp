@@ -26,6 +26,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowtest.h"
 #include "mainwindow/registration.h"
+#include "support/sampledesigns.h"
 #include "support/testhost.h"
 #include "support/userinput.h"
 #include "widgets/designhost.h"
@@ -105,16 +106,8 @@ private slots:
             s.design.boxVolume = 77;
             s.main.leave();
         }
-        Design design;
-        design.elemModel = "Bas 200";
-        design.elemFs = 28.5f;
-        design.elemVas = 62;
-        design.elemQts = design.elemQtsFile = 0.35f;
-        design.elemQms = 2.9f;
-        design.elemQes = 0.4f;
-        design.elemRe = 5.6f;
+        Design design = testing::bas200();
         design.seriesRes = 0.4f;
-        design.useQmsQes = kTrue;
         Session s(dir_->path(), design);
         MainWindow& main = s.main;
         QCOMPARE(s.design.boxVolume, 50.0f);
