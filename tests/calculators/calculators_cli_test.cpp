@@ -64,10 +64,7 @@ private slots:
     void textIsTheWindows() {
         QFETCH(QString, args);
         QFETCH(QString, expected);
-        const CliRun r = runCli(args);
-        QCOMPARE(QString::fromStdString(r.err), QString());
-        QCOMPARE(r.code, 0);
-        QCOMPARE(QString::fromStdString(r.out), expected);
+        testing::expectOutput(runCli(args), expected);
     }
 
     // The numbers are the calculation's own, not read back from the texts.
@@ -159,10 +156,7 @@ private slots:
         QFETCH(QString, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const CliRun r = runCli(args);
-        QCOMPARE(r.code, code);
-        QCOMPARE(QString::fromStdString(r.out), QString());
-        QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+        testing::expectFailure(runCli(args), code, message);
     }
 };
 

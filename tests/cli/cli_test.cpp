@@ -24,6 +24,7 @@
 #include "core/version.h"
 #include "files/boxfile.h"
 #include "files/elementfile.h"
+#include "support/clirun.h"
 #include "support/sampledesigns.h"
 
 namespace kavelo {
@@ -31,6 +32,7 @@ namespace kavelo {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::CliRun;
 
 Design closedDesign() {
     return testing::bas200Closed();
@@ -54,25 +56,15 @@ Design bandpass2Design() {
     return d;
 }
 
-struct Output {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-Output runCli(std::vector<std::string> args) {
+/// A run of kavelo-cli on a fixed day (the date line of a report).
+CliRun runCli(const std::vector<std::string>& args) {
     cli::Environment env;
     env.today = 2024y / 3 / 7;
-    std::ostringstream out;
-    std::ostringstream err;
-    Output o;
-    o.code = cli::run(args, out, err, env);
-    o.out = out.str();
-    o.err = err.str();
-    return o;
+    return testing::runCli(args, env);
 }
 
-/// The design and curves of a box file as the engine computes them.
+/// The design and curves of a box file as the engine computes them (no
+/// curves when the file cannot be read).
 struct Computed {
     Design design;
     ResponseResult result;
@@ -132,7 +124,7 @@ bool contains(const std::string& text, const std::string& part) {
 
 /// The one JSON object a --json run prints (a null object when it is not
 /// exactly one valid object on one line).
-QJsonObject jsonOf(const Output& o) {
+QJsonObject jsonOf(const CliRun& o) {
     if (o.out.empty() || o.out.back() != '\n' || lines(o.out).size() != 1) {
         return {};
     }
@@ -234,7 +226,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, caption);
         QFETCH(QStringList, tail);
-        const Output o = runCli({"response", file.toStdString()});
+        const CliRun o = runCli({"response", file.toStdString()});
         QCOMPARE(o.code, 0);
         QCOMPARE(o.err, std::string());
         const auto all = lines(o.out);
@@ -250,12 +242,7 @@ private slots:
 
         // The levels are the engine's, for the design as the program holds it
         // after opening the file (box loss Q 7), with the Swedish separator.
-        Design d;
-        applyCreationValues(d);
-        d.boxLossQ = 7;
-        QVERIFY(readBoxFile(file.toStdString(), d).ok());
-        DisplayList list;
-        const ResponseResult r = computeResponse(d, CurveOptions{}, list, defaultFieldTexts(d));
+        const ResponseResult r = engine(file.toStdString()).result;
         QCOMPARE(r.currentPoints.size(), std::size_t(124));
         const auto levels = column(o.out, 1, '\t');
         QCOMPARE(levels.size(), std::size_t(124));
@@ -270,15 +257,15 @@ private slots:
     void theSavedCurveIsTheOtherDesignsCurve() {
         // A saved curve is drawn with box loss Q 7 and a closed box's volume
         // already × 1.2, so it matches that design's own current curve.
-        const Output reflex = runCli({"response", bassReflex_});
-        const Output closed = runCli({"response", closed_});
-        const Output both = runCli({"response", bassReflex_, "--saved", closed_});
+        const CliRun reflex = runCli({"response", bassReflex_});
+        const CliRun closed = runCli({"response", closed_});
+        const CliRun both = runCli({"response", bassReflex_, "--saved", closed_});
         QCOMPARE(both.code, 0);
         QCOMPARE(lines(both.out)[0], std::string("Frekvens (Hz)\tAktuell (dB)\tSparad (dB)"));
         QCOMPARE(column(both.out, 1, '\t'), column(reflex.out, 1, '\t'));
         QCOMPARE(column(both.out, 2, '\t'), column(closed.out, 1, '\t'));
 
-        const Output csv = runCli({"response", closed_, "--csv", "--saved=" + bassReflex_});
+        const CliRun csv = runCli({"response", closed_, "--csv", "--saved=" + bassReflex_});
         QCOMPARE(csv.code, 0);
         const auto rows = lines(csv.out);
         QCOMPARE(rows.size(), std::size_t(125));
@@ -332,7 +319,7 @@ private slots:
             {"plot", box, "-o", path("ingen.png")},
         };
         for (const auto& args : commands) {
-            const Output o = runCli(args);
+            const CliRun o = runCli(args);
             QCOMPARE(o.code, 1);
             QCOMPARE(o.out, std::string());
             QCOMPARE(QString::fromStdString(o.err),
@@ -344,7 +331,7 @@ private slots:
         for (const auto& args :
              std::vector<std::vector<std::string>>{{"response", bassReflex_, "--saved", box},
                                                    {"response", box, "--saved", bassReflex_}}) {
-            const Output o = runCli(args);
+            const CliRun o = runCli(args);
             QCOMPARE(o.code, 1);
             QCOMPARE(QString::fromStdString(o.err), QStringLiteral("kavelo-cli: ") + file +
                                                         QStringLiteral(": ") + message +
@@ -402,7 +389,7 @@ private slots:
         const std::string file = path("noll.box");
         QVERIFY(writeBoxFile(d, file).ok());
         for (const char* command : {"response", "report"}) {
-            const Output o = runCli({command, file});
+            const CliRun o = runCli({command, file});
             QCOMPARE(o.code, 1);
             QCOMPARE(o.out, std::string());
             QCOMPARE(o.err, std::string("kavelo-cli: Ett fel uppstod då frekvensgången beräknades. "
@@ -425,7 +412,7 @@ private slots:
                   std::vector<std::string>{"report", file},
                   std::vector<std::string>{"plot", file, "-o", path("fuzz.png"), "--size",
                                            "200x150"}}) {
-                const Output o = runCli(args);
+                const CliRun o = runCli(args);
                 QVERIFY2(o.code == 0 || (o.code == 1 && lines(o.err).size() == 1),
                          qPrintable(name));
             }
@@ -433,7 +420,7 @@ private slots:
     }
 
     void reportOnScreenAndToAFile() {
-        const Output o = runCli({"report", bandpass1_});
+        const CliRun o = runCli({"report", bandpass1_});
         QCOMPARE(o.code, 0);
         const std::vector<std::string> expected = {
             "Högtalarlåda konstruerad med Kavelo 2.0",
@@ -461,7 +448,7 @@ private slots:
         QCOMPARE(lines(o.out), expected);
 
         const std::string file = path("rapport.txt");
-        const Output toFile = runCli({"report", bandpass1_, "-o", file});
+        const CliRun toFile = runCli({"report", bandpass1_, "-o", file});
         QCOMPARE(toFile.code, 0);
         QCOMPARE(toFile.out, std::string());
         QFile f(QString::fromStdString(file));
@@ -471,7 +458,7 @@ private slots:
     }
 
     void elementValues() {
-        const Output o = runCli({"element", element_});
+        const CliRun o = runCli({"element", element_});
         QCOMPARE(o.code, 0);
         // η = 4π²·28.5³·62/(344³·0.4)/10 = 0.348 → 0,35 %; 112 + 10·log10(0.0035) = 87.4 dB
         const std::vector<std::string> expected = {
@@ -510,7 +497,7 @@ private slots:
         // Qes' = 0,4 × 6,8 / 5,6 = 0,4857, Qts' = 2,9 × 0,4857 / 3,3857 = 0,42
         QCOMPARE(lines(runCli({"element", element_, "--series-resistance", "1,2"}).out)[12],
                  std::string("Qts med R1 1,2 ohm: 0,42"));
-        const Output negative = runCli({"element", element_, "--series-resistance", "-1"});
+        const CliRun negative = runCli({"element", element_, "--series-resistance", "-1"});
         QCOMPARE(negative.code, 2);
         QVERIFY(contains(negative.err, "Serieresistansen kan inte vara negativ"));
         QCOMPARE(negative.out, std::string());
@@ -532,7 +519,7 @@ private slots:
 
     void plotWritesPngAndSvg() {
         const std::string png = path("diagram.png");
-        const Output o =
+        const CliRun o =
             runCli({"plot", bassReflex_, "--saved", closed_, "-o", png, "--size", "800x600"});
         QCOMPARE(o.code, 0);
         QCOMPARE(o.err, std::string());
@@ -564,7 +551,7 @@ private slots:
     // form, and the designs left out.
     void responseWithToleranceBand() {
         const std::string spreads = "fs=10,vas=15,qts=10,volume=5,tuning=3";
-        const Output text = runCli({"response", bassReflex_, "--tolerance", spreads});
+        const CliRun text = runCli({"response", bassReflex_, "--tolerance", spreads});
         QCOMPARE(text.code, 0);
         QCOMPARE(lines(text.out)[0],
                  std::string("Frekvens (Hz)\tAktuell (dB)\tLägst (dB)\tHögst (dB)"));
@@ -583,7 +570,7 @@ private slots:
         QVERIFY(wider);
         QVERIFY(contains(text.out, "\nVarianter i toleransbandet: 243\nUtelämnade varianter: 0\n"));
 
-        const Output csv = runCli(
+        const CliRun csv = runCli(
             {"response", bassReflex_, "--csv", "--saved", closed_, "--tolerance=" + spreads});
         QCOMPARE(csv.code, 0);
         QCOMPARE(lines(csv.out).size(), std::size_t(125));
@@ -756,7 +743,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, error);
         std::vector<std::string> list = argsOf({}, args);
-        const Output o = runCli(list);
+        const CliRun o = runCli(list);
         QCOMPARE(o.code, code);
         if (code == 0) {
             QVERIFY(contains(o.out, "Användning:"));
@@ -779,7 +766,7 @@ private slots:
     void suggestionAndPorts() {
         // Bass reflex, Fs 28,5 Hz, Vas 62 l, Qts 0,35: 62 × 0,35^3,153 / 0,0569
         // = 39,8 l, 0,42 × 28,5 / 0,35^0,953 = 32,6 Hz.
-        Output o = runCli({"suggest", bassReflex_});
+        CliRun o = runCli({"suggest", bassReflex_});
         QCOMPARE(o.code, 0);
         QCOMPARE(o.out, std::string("Volym 39,8 Liter\nAvstämning 32,6 Hz\n"));
         // Bandpass 1 at 0 dB gain: q = 1 / (2 × 0,7) = 0,714, and with fl
@@ -830,7 +817,7 @@ private slots:
     }
 
     void responseAsJson() {
-        const Output o = runCli({"response", bassReflex_, "--saved", closed_, "--json"});
+        const CliRun o = runCli({"response", bassReflex_, "--saved", closed_, "--json"});
         QCOMPARE(o.code, 0);
         const QJsonObject json = jsonOf(o);
         QCOMPARE(json.value(QStringLiteral("command")).toString(), QStringLiteral("response"));
@@ -964,7 +951,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, text);
         std::vector<std::string> list = argsOf(QStringLiteral("testeko"), args);
-        const Output o = runCli(list);
+        const CliRun o = runCli(list);
         QCOMPARE(o.code, 0);
         QCOMPARE(QString::fromStdString(o.out), text);
 
@@ -1015,7 +1002,7 @@ private slots:
             if (json) {
                 list.push_back("--json");
             }
-            const Output o = runCli(list);
+            const CliRun o = runCli(list);
             QCOMPARE(o.code, 2);
             QCOMPARE(o.out, std::string());
             QCOMPARE(
@@ -1025,7 +1012,7 @@ private slots:
     }
 
     void helpFollowsTheTable() {
-        const Output all = runCli({"--help"});
+        const CliRun all = runCli({"--help"});
         QVERIFY(contains(all.out,
                          "  kavelo-cli response LÅDA.box [--saved ANNAN.box] [--tolerance "
                          "fs=10,vas=15,qts=10,volume=0,tuning=0] [--csv]\n"));
@@ -1037,7 +1024,7 @@ private slots:
         QVERIFY(contains(all.out, "  testeko   Skriver det som lästes.\n"));
         QVERIFY(contains(all.out, "  element   Elementets värden"));
 
-        const Output one = runCli({"element", "--help"});
+        const CliRun one = runCli({"element", "--help"});
         QCOMPARE(one.code, 0);
         QVERIFY(contains(
             one.out,
@@ -1046,7 +1033,7 @@ private slots:
     }
 
     void versionNamesTheProgram() {
-        const Output o = runCli({"--version"});
+        const CliRun o = runCli({"--version"});
         QCOMPARE(o.code, 0);
         QCOMPARE(o.out, std::string("kavelo-cli ") + kVersionText + "\n");
         QVERIFY(contains(runCli({"--help"}).out, "\n  kavelo-cli --version\n"));
@@ -1054,10 +1041,10 @@ private slots:
     }
 
     void failuresPrintNoJson() {
-        const Output o = runCli({"response", path("saknas.box"), "--json"});
+        const CliRun o = runCli({"response", path("saknas.box"), "--json"});
         QCOMPARE(o.code, 1);
         QCOMPARE(o.out, std::string());
-        const Output both = runCli({"response", closed_, "--json", "--csv"});
+        const CliRun both = runCli({"response", closed_, "--json", "--csv"});
         QCOMPARE(both.code, 2);
         QCOMPARE(both.out, std::string());
     }

@@ -144,10 +144,7 @@ private slots:
         QFETCH(QString, arguments);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const testing::CliRun r = dimensions(arguments.split(QLatin1Char(' ')));
-        QCOMPARE(r.code, code);
-        QVERIFY(r.out.empty());
-        QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
+        testing::expectFailure(dimensions(arguments.split(QLatin1Char(' '))), code, message);
     }
 
     void drawsTheSketch() {

@@ -3,7 +3,6 @@
 // the exit codes of a usage fault (2) and of a calculation failure (1).
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
@@ -14,7 +13,6 @@
 #include "cli/cli.h"
 #include "core/numbertext.h"
 #include "support/clirun.h"
-#include "widgets/uitext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,10 +51,7 @@ private slots:
     void textIsTheWindowsList() {
         QFETCH(QString, args);
         QFETCH(QString, expected);
-        const CliRun r = runCli(args);
-        QCOMPARE(qs(r.err), QString());
-        QCOMPARE(r.code, 0);
-        QCOMPARE(qs(r.out), expected);
+        testing::expectOutput(runCli(args), expected);
     }
 
     void jsonHoldsEveryComponentInFullPrecision() {
@@ -64,8 +59,7 @@ private slots:
             runCli({"crossover", "--family", "Butterworth", "--order", "2", "--highpass",
                     "--impedance", "8", "--frequency", "2500", "--json"});
         QCOMPARE(r.code, 0);
-        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
-        const QJsonArray components = root.value(QStringLiteral("components")).toArray();
+        const QJsonArray components = r.json().value(QStringLiteral("components")).toArray();
         QCOMPARE(components.size(), 2);
         const QJsonObject c1 = components[0].toObject();
         QCOMPARE(c1.value(QStringLiteral("label")).toString(), QStringLiteral("C1"));
@@ -79,10 +73,7 @@ private slots:
         // The notch's R1 is a single: its value is the single's own decimals.
         const CliRun notch = runCli(
             {"notch", "--fs", "1010", "--re", "6.8", "--qes", "1.35", "--qms", "4.79", "--json"});
-        const QJsonArray parts = QJsonDocument::fromJson(QByteArray::fromStdString(notch.out))
-                                     .object()
-                                     .value(QStringLiteral("components"))
-                                     .toArray();
+        const QJsonArray parts = notch.json().value(QStringLiteral("components")).toArray();
         QCOMPARE(parts.size(), 3);
         const QJsonObject r1 = parts[2].toObject();
         QCOMPARE(r1.value(QStringLiteral("unit")).toString(), QStringLiteral("ohm"));
@@ -118,10 +109,7 @@ private slots:
         QFETCH(QString, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const CliRun r = runCli(args);
-        QCOMPARE(r.code, code);
-        QCOMPARE(qs(r.out), QString());
-        QVERIFY2(qs(r.err).contains(message), r.err.c_str());
+        testing::expectFailure(runCli(args), code, message);
     }
 
     // The commands need no display.

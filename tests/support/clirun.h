@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <sstream>
 #include <string>
@@ -46,6 +47,23 @@ inline CliRun runCli(const QString& commandLine) {
         args.push_back(a.toStdString());
     }
     return runCli(args);
+}
+
+/// Checks a run that succeeds: nothing on standard error, exit code 0 and
+/// this output. A fault is reported as QCOMPARE reports it, so a test calls
+/// it last.
+inline void expectOutput(const CliRun& r, const QString& expected) {
+    QCOMPARE(QString::fromStdString(r.err), QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(QString::fromStdString(r.out), expected);
+}
+
+/// Checks a run that fails: its exit code, nothing on standard output and a
+/// message on standard error that holds `message`. A test calls it last.
+inline void expectFailure(const CliRun& r, int code, const QString& message) {
+    QCOMPARE(r.code, code);
+    QCOMPARE(QString::fromStdString(r.out), QString());
+    QVERIFY2(QString::fromStdString(r.err).contains(message), r.err.c_str());
 }
 
 }  // namespace kavelo::testing
