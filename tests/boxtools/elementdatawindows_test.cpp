@@ -95,8 +95,7 @@ private slots:
         QFETCH(QString, sensitivity);
         BoxHost host(elementDesign(qmsQes, seriesRes, re));
         auto& view = host.kept<ElementDataWindow>(WindowId::ElementData);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY(showActive(&view));
         QCOMPARE(view.windowTitle(), QStringLiteral("Elementdata"));
         QCOMPARE(textOf(&view, "modeltext"), QStringLiteral("Test 30"));
         QCOMPARE(textOf(&view, "txtsd"), QStringLiteral("500"));
@@ -159,8 +158,7 @@ private slots:
         const ResponseResult before = host.last;
         QCOMPARE(before.currentPoints.size(), std::size_t{124});
         const std::unique_ptr<QWidget> window = host.create(WindowId::QCorrection);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(showActive(window.get()));
         QCOMPARE(window->windowTitle(), QStringLiteral("Q-värde"));
         QCOMPARE(textOf(window.get(), "model"), QStringLiteral("Test 30"));
         QCOMPARE(textOf(window.get(), "coilrestext"), QStringLiteral("6"));
@@ -195,8 +193,7 @@ private slots:
     void qCorrectionRefusals() {
         BoxHost host(elementDesign(false, 0.6f));
         const std::unique_ptr<QWidget> window = host.create(WindowId::QCorrection);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(showActive(window.get()));
         auto* series = childOf<QLineEdit>(window.get(), "serialrestext");
         auto* coil = childOf<QLineEdit>(window.get(), "coilrestext");
         typeAndTab(series, QStringLiteral("20"));
@@ -242,22 +239,19 @@ private slots:
     void linksBetweenTheTools() {
         BoxHost host(elementDesign(true, 0));
         auto& view = host.kept<ElementDataWindow>(WindowId::ElementData);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY(showActive(&view));
         click(childOf<QLabel>(&view, "gåtillqvärde"));
         QVERIFY(!view.isVisible());
         QTRY_COMPARE(host.opened, QList<WindowId>{WindowId::QCorrection});
 
         const std::unique_ptr<QWidget> q = host.create(WindowId::QCorrection);
-        q->show();
-        QVERIFY(QTest::qWaitForWindowActive(q.get()));
+        QVERIFY(showActive(q.get()));
         click(childOf<QLabel>(q.get(), "gåtillelementdata"));
         QVERIFY(!q->isVisible());
         QTRY_COMPARE(host.opened.last(), WindowId::ElementData);
 
         host.design().boxType = kBandpass1Box;
-        q->show();
-        QVERIFY(QTest::qWaitForWindowActive(q.get()));
+        QVERIFY(showActive(q.get()));
         click(childOf<QLabel>(q.get(), "gåtillbasreflexrör"));
         QTRY_COMPARE(host.opened.last(), WindowId::TwoPort);
         QVERIFY(!q->isVisible());
@@ -266,8 +260,7 @@ private slots:
         host.design().boxType = kClosedBox;
         const std::unique_ptr<QWidget> closed = host.create(WindowId::QCorrection);
         QVERIFY(!childOf<QLabel>(closed.get(), "gåtillbasreflexrör")->isEnabled());
-        view.show();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY(showActive(&view));
         QVERIFY(!childOf<QLabel>(&view, "gåtillbasreflexrör")->isEnabled());
         QVERIFY(childOf<QLabel>(&view, "gåtilllåda")->isEnabled());
     }

@@ -17,6 +17,7 @@
 #include "construction/boxdimensionswindow.h"
 #include "construction/registration.h"
 #include "core/numbertext.h"
+#include "support/sampledesigns.h"
 #include "support/testhost.h"
 #include "support/userinput.h"
 #include "widgets/diagramview.h"
@@ -339,22 +340,7 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, countList);
         QFETCH(int, picture);
-        Design d;
-        d.boxType = static_cast<std::int16_t>(boxType);
-        d.elemCount = 3;
-        d.boxVolume = 42.5f;
-        d.portCount = 2;
-        d.portDiameter = 7.5f;
-        d.portLength = 21.3f;
-        d.rearVolume = 30;
-        d.frontVolume = 20;
-        d.frontPortCount = NumberOrText::number(1);
-        d.frontPortDiameter = NumberOrText::text("8,5");
-        d.frontPortLength = NumberOrText::number(15);
-        d.rearPortCount = NumberOrText::number(3);
-        d.rearPortDiameter = NumberOrText::number(5);
-        d.rearPortLength = NumberOrText::number(9);
-        Fixture f(d);
+        Fixture f(testing::portsOfEveryBox(static_cast<std::int16_t>(boxType), 3));
         QVERIFY(f.show());
 
         QVERIFY(f.find<QRadioButton>(option.toUtf8().constData())->isChecked());

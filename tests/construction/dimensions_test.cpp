@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/numbertext.h"
+#include "support/sampledesigns.h"
 
 namespace kavelo {
 namespace {
@@ -306,22 +307,7 @@ TEST_F(DimensionsTest, ResultPanelLines) {
 }
 
 TEST_F(DimensionsTest, TakeOverPerBoxType) {
-    Design d;
-    d.elemCount = 2;
-    d.boxVolume = 42.5f;
-    d.portCount = 2;
-    d.portDiameter = 7.5f;
-    d.portLength = 21.3f;
-    d.rearVolume = 30;
-    d.frontVolume = 20;
-    d.frontPortCount = NumberOrText::number(1);
-    d.frontPortDiameter = NumberOrText::text("8,5");
-    d.frontPortLength = NumberOrText::number(15);
-    d.rearPortCount = NumberOrText::number(3);
-    d.rearPortDiameter = NumberOrText::number(5);
-    d.rearPortLength = NumberOrText::number(9);
-
-    d.boxType = kClosedBox;
+    Design d = testing::portsOfEveryBox(kClosedBox, 2);
     auto t = takeOverDesign(d);
     EXPECT_EQ(t.kind, BoxKind::Closed);
     EXPECT_EQ(t.netVolume, "42,5");

@@ -43,8 +43,7 @@ struct Session {
     BoxFileWindow& show(WindowId id, const QString& folder) {
         auto& w = host.kept<BoxFileWindow>(id);
         w.folderPanel().setFolder(folder);
-        w.show();
-        if (!QTest::qWaitForWindowActive(&w)) {
+        if (!showActive(&w)) {
             qFatal("box file window not active");
         }
         return w;
@@ -100,8 +99,7 @@ private slots:
         // The opening window starts where the save succeeded and lists the file.
         s.host.design().boxVolume = 20;
         auto& open = s.host.kept<BoxFileWindow>(WindowId::BoxFileOpen);
-        open.show();
-        QVERIFY(QTest::qWaitForWindowActive(&open));
+        QVERIFY(showActive(&open));
         QCOMPARE(open.folderPanel().folder(), QDir::toNativeSeparators(dir.path()));
         QCOMPARE(Session::list(open)->count(), 1);
         QVERIFY(!open.findChild<QCheckBox*>(QStringLiteral("chktext"))->isVisible());
@@ -256,8 +254,7 @@ private slots:
         auto& save = s.show(WindowId::BoxFileSave, dir.path());
         Session::enter(save, QStringLiteral("forst"));
         s.host.messages().answerAsk(true);
-        save.show();
-        QVERIFY(QTest::qWaitForWindowActive(&save));
+        QVERIFY(showActive(&save));
         Session::enter(save, QStringLiteral("andra"));
         QCOMPARE(s.host.messages().last().text,
                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("andra.box"))) +
@@ -282,8 +279,7 @@ private slots:
         const std::string saved = s.host.design().boxFilePath;
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
 
-        save.show();
-        QVERIFY(QTest::qWaitForWindowActive(&save));
+        QVERIFY(showActive(&save));
         Session::enter(save, QStringLiteral("andra"));
         QCOMPARE(s.host.messages().last().text,
                  QStringLiteral("Ett fel uppstod.\r\n[70] Åtkomst nekad"));

@@ -68,8 +68,7 @@ private slots:
         Design design;
         design.helpTopic = 3;
         HelpWindow help(design);
-        help.show();
-        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QVERIFY(showActive(&help));
         auto* list = help.findChild<QListWidget*>(QStringLiteral("listrubrik"));
         auto choose = [&](int n) {
             list->scrollToItem(list->item(n));

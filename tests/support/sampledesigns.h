@@ -98,4 +98,28 @@ inline Design workedDesign(std::int16_t boxType) {
     return d;
 }
 
+/// A design that holds a volume and ports for every box type, none of them a
+/// new design's: 42,5 l with two ports of 7,5 x 21,3 cm; a rear chamber of
+/// 30 l with three ports of 5 x 9 cm and a front chamber of 20 l with one of
+/// 8,5 (as typed) x 15 cm. For the tests of what the box dimension window
+/// takes over from the design.
+inline Design portsOfEveryBox(std::int16_t boxType, std::int16_t elemCount) {
+    Design d;
+    d.boxType = boxType;
+    d.elemCount = elemCount;
+    d.boxVolume = 42.5f;
+    d.portCount = 2;
+    d.portDiameter = 7.5f;
+    d.portLength = 21.3f;
+    d.rearVolume = 30;
+    d.frontVolume = 20;
+    d.frontPortCount = NumberOrText::number(1);
+    d.frontPortDiameter = NumberOrText::text("8,5");
+    d.frontPortLength = NumberOrText::number(15);
+    d.rearPortCount = NumberOrText::number(3);
+    d.rearPortDiameter = NumberOrText::number(5);
+    d.rearPortLength = NumberOrText::number(9);
+    return d;
+}
+
 }  // namespace kavelo::testing

@@ -41,10 +41,7 @@ struct Form {
         fields.setRecalculation(&calcDirect, [this] { ++recalcs; });
     }
 
-    bool show() {
-        dialog.show();
-        return QTest::qWaitForWindowActive(&dialog);
-    }
+    bool show() { return showActive(&dialog); }
 
     QDialog dialog;
     QLineEdit* start = nullptr;
