@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -19,7 +17,7 @@
 #include "shell/registration.h"
 #include "shell/shellpictures.h"
 #include "shell/splashwindow.h"
-#include "shell/swedishbuttons.h"
+#include "shell/swedishtexts.h"
 #include "widgets/qtmessages.h"
 
 namespace kavelo {
@@ -32,17 +30,8 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
     // The user's decimal separator, for every number the user reads or types.
     setDecimalSeparator(QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.');
 
-    // The program speaks Swedish whatever the locale: Qt's own Swedish texts
-    // where the system has them, and the standard buttons in any case.
-    qtTranslator_ = std::make_unique<QTranslator>();
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
-    if (qtTranslator_->load(swedish, QStringLiteral("qtbase"), QStringLiteral("_"), translations) ||
-        qtTranslator_->load(swedish, QStringLiteral("qt"), QStringLiteral("_"), translations)) {
-        QCoreApplication::installTranslator(qtTranslator_.get());
-    }
-    buttonTranslator_ = std::make_unique<SwedishButtons>();
-    QCoreApplication::installTranslator(buttonTranslator_.get());
+    // The program speaks Swedish whatever the locale, Qt's own dialogs too.
+    installSwedishTexts(*this);
 
     QApplication::setWindowIcon(programIcon());
 

@@ -25,8 +25,6 @@
 #include "widgets/services.h"
 #include "widgets/windowregistry.h"
 
-class QTranslator;
-
 namespace kavelo {
 
 class Calculator;
@@ -106,8 +104,6 @@ private:
     std::unique_ptr<Calculator> ownCalculator_;
     Messages* messages_ = nullptr;
     Calculator* calculator_ = nullptr;
-    std::unique_ptr<QTranslator> qtTranslator_;
-    std::unique_ptr<QTranslator> buttonTranslator_;
 
     std::unique_ptr<StartMenu> startMenu_;
     std::unique_ptr<SplashWindow> splash_;
