@@ -95,10 +95,8 @@ private slots:
         QCOMPARE(d.boxLossQ, 7.0f);
         QVERIFY(!w.hasTypeSelection());
         QVERIFY(!w.hasCountSelection());
-        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("boxvoltext"))->text(),
-                 QStringLiteral("50,26"));
-        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("boxrestext"))->text(),
-                 QStringLiteral("40,04"));
+        QCOMPARE(fieldText(&w, "boxvoltext"), QStringLiteral("50,26"));
+        QCOMPARE(fieldText(&w, "boxrestext"), QStringLiteral("40,04"));
         QCOMPARE(d.boxVolume, 50.3f);
         QCOMPARE(d.boxTuning, 40.0f);
         QCOMPARE(w.windowTitle(), QStringLiteral("Låda"));

@@ -30,13 +30,6 @@ Design elementDesign(bool qmsQes, float seriesRes, float re = 6) {
     return d;
 }
 
-QString textOf(const QWidget* window, const char* name) {
-    if (const auto* field = window->findChild<QLineEdit*>(QString::fromUtf8(name))) {
-        return field->text();
-    }
-    return childOf<QLabel>(window, name)->text();
-}
-
 QList<double> levels(const ResponseResult& r) {
     QList<double> l;
     for (const CurvePoint& p : r.currentPoints) {
@@ -97,24 +90,24 @@ private slots:
         auto& view = host.kept<ElementDataWindow>(WindowId::ElementData);
         QVERIFY(showActive(&view));
         QCOMPARE(view.windowTitle(), QStringLiteral("Elementdata"));
-        QCOMPARE(textOf(&view, "modeltext"), QStringLiteral("Test 30"));
-        QCOMPARE(textOf(&view, "txtsd"), QStringLiteral("500"));
-        QCOMPARE(textOf(&view, "resfreqtext"), QStringLiteral("30"));
-        QCOMPARE(textOf(&view, "eqvoltext"), QStringLiteral("100"));
-        QCOMPARE(textOf(&view, "qvaltext"), qts);
-        QCOMPARE(textOf(&view, "qmstext"), QStringLiteral("4"));
-        QCOMPARE(textOf(&view, "qestext"), QStringLiteral("0,4"));
-        QCOMPARE(textOf(&view, "serialrestext"),
+        QCOMPARE(fieldText(&view, "modeltext"), QStringLiteral("Test 30"));
+        QCOMPARE(fieldText(&view, "txtsd"), QStringLiteral("500"));
+        QCOMPARE(fieldText(&view, "resfreqtext"), QStringLiteral("30"));
+        QCOMPARE(fieldText(&view, "eqvoltext"), QStringLiteral("100"));
+        QCOMPARE(fieldText(&view, "qvaltext"), qts);
+        QCOMPARE(fieldText(&view, "qmstext"), QStringLiteral("4"));
+        QCOMPARE(fieldText(&view, "qestext"), QStringLiteral("0,4"));
+        QCOMPARE(fieldText(&view, "serialrestext"),
                  QString::number(seriesRes).replace(QLatin1Char('.'), QLatin1Char(',')));
-        QCOMPARE(textOf(&view, "nyqts"), corrected);
+        QCOMPARE(labelText(&view, "nyqts"), corrected);
         if (corrected != QStringLiteral("-")) {
             QCOMPARE(host.design().elemQtsCorr, numberIn(corrected));
         }
-        QCOMPARE(textOf(&view, "Label3"), inUse);
+        QCOMPARE(labelText(&view, "Label3"), inUse);
         QCOMPARE(childOf<QLineEdit>(&view, "qestext")->isEnabled(), qmsQes);
         QCOMPARE(childOf<QLineEdit>(&view, "qmstext")->isEnabled(), qmsQes);
-        QCOMPARE(textOf(&view, "lblno"), efficiency);
-        QCOMPARE(textOf(&view, "dbmw"), sensitivity);
+        QCOMPARE(labelText(&view, "lblno"), efficiency);
+        QCOMPARE(labelText(&view, "dbmw"), sensitivity);
         QVERIFY(host.recalcs >= 1);
 
         // A new element: the view follows the recalculation that loads it,
@@ -126,13 +119,13 @@ private slots:
         host.designHost().announceElementDataTitle(QStringLiteral("Element-data - ny25.elm"));
         host.recalculate();
         QCOMPARE(view.windowTitle(), QStringLiteral("Element-data - ny25.elm"));
-        QCOMPARE(textOf(&view, "modeltext"), QStringLiteral("Ny 25"));
-        QCOMPARE(textOf(&view, "resfreqtext"), QStringLiteral("25"));
-        QCOMPARE(textOf(&view, "coilrestext"), QStringLiteral("8"));
-        QCOMPARE(textOf(&view, "Label3"), QStringLiteral("Qes & Qms används inte"));
+        QCOMPARE(fieldText(&view, "modeltext"), QStringLiteral("Ny 25"));
+        QCOMPARE(fieldText(&view, "resfreqtext"), QStringLiteral("25"));
+        QCOMPARE(fieldText(&view, "coilrestext"), QStringLiteral("8"));
+        QCOMPARE(labelText(&view, "Label3"), QStringLiteral("Qes & Qms används inte"));
         // Without Qms and Qes the figures keep what they showed.
-        QCOMPARE(textOf(&view, "lblno"), efficiency);
-        QCOMPARE(textOf(&view, "dbmw"), sensitivity);
+        QCOMPARE(labelText(&view, "lblno"), efficiency);
+        QCOMPARE(labelText(&view, "dbmw"), sensitivity);
 
         const int recalcs = host.recalcs;
         click(childOf<QPushButton>(&view, "Command1"));
@@ -160,11 +153,11 @@ private slots:
         const std::unique_ptr<QWidget> window = host.create(WindowId::QCorrection);
         QVERIFY(showActive(window.get()));
         QCOMPARE(window->windowTitle(), QStringLiteral("Q-värde"));
-        QCOMPARE(textOf(window.get(), "model"), QStringLiteral("Test 30"));
-        QCOMPARE(textOf(window.get(), "coilrestext"), QStringLiteral("6"));
-        QCOMPARE(textOf(window.get(), "serialrestext"), QStringLiteral("0"));
-        QCOMPARE(textOf(window.get(), "qval"), QStringLiteral("0,4"));
-        QCOMPARE(textOf(window.get(), "newq"), QString());
+        QCOMPARE(labelText(window.get(), "model"), QStringLiteral("Test 30"));
+        QCOMPARE(fieldText(window.get(), "coilrestext"), QStringLiteral("6"));
+        QCOMPARE(fieldText(window.get(), "serialrestext"), QStringLiteral("0"));
+        QCOMPARE(labelText(window.get(), "qval"), QStringLiteral("0,4"));
+        QCOMPARE(labelText(window.get(), "newq"), QString());
 
         // Before "&Beräkna" there is nothing to use.
         click(childOf<QPushButton>(window.get(), "qvalueuse"));
@@ -174,7 +167,7 @@ private slots:
 
         typeAndTab(childOf<QLineEdit>(window.get(), "serialrestext"), seriesRes);
         click(childOf<QPushButton>(window.get(), "qvaluecalc"));
-        QCOMPARE(textOf(window.get(), "newq"), newQ);
+        QCOMPARE(labelText(window.get(), "newq"), newQ);
         QCOMPARE(host.design().seriesRes, numberIn(seriesRes));
         QCOMPARE(host.design().elemQtsCorr, numberIn(newQ));
         QCOMPARE(host.design().elemQts, 0.4f);  // not in use yet
@@ -208,18 +201,18 @@ private slots:
         QCOMPARE(host.messages().texts(),
                  QStringList{QStringLiteral(
                      "Värde för serie- eller talspoleresistans\nsaknas eller är fel.")});
-        QCOMPARE(textOf(window.get(), "newq"), QString());
+        QCOMPARE(labelText(window.get(), "newq"), QString());
         QCOMPARE(host.design().elemRe, 6.0f);  // nothing stored
 
         typeAndTab(series, QStringLiteral("1,5"));
         typeAndTab(coil, QStringLiteral("5"));
         click(childOf<QPushButton>(window.get(), "qvaluecalc"));
-        QCOMPARE(textOf(window.get(), "newq"), QStringLiteral("0,52"));  // 0,4 × 6,5 / 5
+        QCOMPARE(labelText(window.get(), "newq"), QStringLiteral("0,52"));  // 0,4 × 6,5 / 5
 
         // Another resistance typed: the shown Q no longer belongs to it.
         host.messages().clear();
         typeAndTab(series, QStringLiteral("2"));
-        QCOMPARE(textOf(window.get(), "newq"), QString());
+        QCOMPARE(labelText(window.get(), "newq"), QString());
         click(childOf<QPushButton>(window.get(), "qvalueuse"));
         QCOMPARE(host.messages().texts(),
                  QStringList{QStringLiteral("Nytt Q-värde måste beräknas först.")});

@@ -166,15 +166,13 @@ private slots:
         if (type == kBassReflexBox) {
             QCOMPARE(d.boxVolume, 97.8f);
             QCOMPARE(d.boxTuning, 30.2f);
-            QCOMPARE(box->findChild<QLineEdit*>(QStringLiteral("boxvoltext"))->text(),
-                     QStringLiteral("97,8"));
+            QCOMPARE(fieldText(box, "boxvoltext"), QStringLiteral("97,8"));
         } else {
             QCOMPARE(d.rearVolume, 27.0f);
             QCOMPARE(d.frontVolume, 14.2f);
             QCOMPARE(d.frontTuning, 78.2f);
             QCOMPARE(d.rearTuning, 30.0f);
-            QCOMPARE(box->findChild<QLineEdit*>(QStringLiteral("txtFf"))->text(),
-                     QStringLiteral("78,2"));
+            QCOMPARE(fieldText(box, "txtFf"), QStringLiteral("78,2"));
         }
         // The curve follows the new box.
         const auto levels = [](const ResponseResult& r) {

@@ -313,8 +313,7 @@ private slots:
         QCOMPARE(s.design.elemFilePath, path);
         QCOMPARE(s.graph()->captions().title, QStringLiteral("1 st Bas 200"));
         QCOMPARE(view->windowTitle(), QStringLiteral("Elementdata"));
-        QCOMPARE(view->findChild<QLineEdit*>(QStringLiteral("modeltext"))->text(),
-                 QStringLiteral("Bas 200"));
+        QCOMPARE(fieldText(view, "modeltext"), QStringLiteral("Bas 200"));
 
         // A missing file: the message with its error number, the design kept.
         s.find<QAction>("mnuRecent0")->trigger();
@@ -506,9 +505,7 @@ private:
         }
         return copy;
     }
-    static QString boxField(Session& s, const char* name) {
-        return s.box.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
-    }
+    static QString boxField(Session& s, const char* name) { return fieldText(&s.box, name); }
 
     std::unique_ptr<QTemporaryDir> dir_;
 };

@@ -123,10 +123,9 @@ private slots:
         FakeMessages messages;
         TipsWindow tips(messages, nullptr, [random] { return random; });
         QCOMPARE(tips.currentTip(), index);
-        QCOMPARE(tips.findChild<QLabel*>(QStringLiteral("pp"))->text(), tip(index));
-        QCOMPARE(tips.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QString::number(index));
-        QCOMPARE(tips.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                 QStringLiteral("Visste du att..."));
+        QCOMPARE(labelText(&tips, "pp"), tip(index));
+        QCOMPARE(labelText(&tips, "Label4"), QString::number(index));
+        QCOMPARE(labelText(&tips, "Label1"), QStringLiteral("Visste du att..."));
     }
 
     // The clock-seeded generator gives a tip from 1 to 46 too.

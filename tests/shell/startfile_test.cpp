@@ -70,8 +70,7 @@ private slots:
                  QStringLiteral("2 par Bas 200"));
         QCOMPARE(main()->findChild<QAction*>(QStringLiteral("mnuRecent0"))->text(),
                  QDir::toNativeSeparators(path));
-        QCOMPARE(app_->startMenu().findChild<QLabel*>(QStringLiteral("lblaktivbas"))->text(),
-                 QStringLiteral("Bas 200"));
+        QCOMPARE(labelText(&app_->startMenu(), "lblaktivbas"), QStringLiteral("Bas 200"));
     }
 
     void unreadableFileLeavesTheLastDesign() {
@@ -92,8 +91,7 @@ private slots:
         QCOMPARE(messages_.texts(),
                  QStringList{QStringLiteral("Kunde inte ladda in filen:\n\n\nFelkod: 53")});
         QVERIFY(!main()->findChild<QAction*>(QStringLiteral("mnuRecent0"))->isVisible());
-        QCOMPARE(app_->startMenu().findChild<QLabel*>(QStringLiteral("lblaktivbas"))->text(),
-                 QStringLiteral("(inget)"));
+        QCOMPARE(labelText(&app_->startMenu(), "lblaktivbas"), QStringLiteral("(inget)"));
     }
 
     void noFileShowsTheStartMenuAlone() {

@@ -316,7 +316,7 @@ private slots:
         ModalWatch watch([&](QWidget* w) -> QAbstractButton* {
             if (qobject_cast<AboutWindow*>(w)) {
                 about = w->windowTitle();
-                version = w->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                version = labelText(w, "Label1");
                 return w->findChild<QAbstractButton*>(QStringLiteral("Command3"));  // "&OK"
             }
             tips = w->windowTitle();

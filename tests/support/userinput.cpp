@@ -57,16 +57,16 @@ void noSuchChild(const QWidget* window, const QString& name) {
     qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
 }
 
-QLineEdit* fieldOf(const QWidget* window, const QString& name) {
-    return childOf<QLineEdit>(window, name);
+QLineEdit* fieldOf(const QWidget* window, const ControlName& name) {
+    return childOf<QLineEdit>(window, name.text);
 }
 
-QString fieldText(const QWidget* window, const QString& name) {
+QString fieldText(const QWidget* window, const ControlName& name) {
     return fieldOf(window, name)->text();
 }
 
-QString labelText(const QWidget* window, const QString& name) {
-    return childOf<QLabel>(window, name)->text();
+QString labelText(const QWidget* window, const ControlName& name) {
+    return childOf<QLabel>(window, name.text)->text();
 }
 
 void useSwedishLocale() {

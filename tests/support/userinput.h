@@ -57,18 +57,18 @@ T* childOf(const QWidget* window, const char* name) {
     return childOf<T>(window, QString::fromUtf8(name));
 }
 
-/// A window's line field by its object name, and the texts of a field and of
-/// a label (the test program stops when there is no such control).
-QLineEdit* fieldOf(const QWidget* window, const QString& name);
-QString fieldText(const QWidget* window, const QString& name);
-QString labelText(const QWidget* window, const QString& name);
-
 /// A control's object name as a test writes it: a literal or a text.
 struct ControlName {
     ControlName(const char* name) : text(QString::fromUtf8(name)) {}
     ControlName(const QString& name) : text(name) {}
     QString text;
 };
+
+/// A window's line field by its object name, and the texts of a field and of
+/// a label (the test program stops when there is no such control).
+QLineEdit* fieldOf(const QWidget* window, const ControlName& name);
+QString fieldText(const QWidget* window, const ControlName& name);
+QString labelText(const QWidget* window, const ControlName& name);
 
 /// A window's controls as a window test reads them, by object name. A test's
 /// fixture derives from it and sets `window` once the window is built:
@@ -91,11 +91,11 @@ struct Controls {
     T* find(const ControlName& name) const {
         return childOf<T>(window, name.text);
     }
-    QLineEdit* field(const ControlName& name) const { return fieldOf(window, name.text); }
+    QLineEdit* field(const ControlName& name) const { return fieldOf(window, name); }
     /// A field's text.
-    QString text(const ControlName& name) const { return fieldText(window, name.text); }
+    QString text(const ControlName& name) const { return fieldText(window, name); }
     /// A label's text.
-    QString label(const ControlName& name) const { return labelText(window, name.text); }
+    QString label(const ControlName& name) const { return labelText(window, name); }
 };
 
 /// The Swedish locale of the program's users, for a window test's
