@@ -57,19 +57,13 @@ struct BoxCase {
 class PrintBoxBlockTest : public PrintPageTest, public ::testing::WithParamInterface<BoxCase> {};
 
 /// One design holding values for every box type; the type picks what shows.
+/// One port of 10 cm in the box and one port in the front chamber, as a new
+/// design has them.
 Design everyBox(int boxType) {
-    Design d = testing::bas200();
-    d.boxType = static_cast<std::int16_t>(boxType);
-    d.boxVolume = 50;
-    d.boxTuning = 40;
-    d.portCount = 1;
-    d.portDiameter = 10;
+    Design d = testing::inBox(
+        testing::bas200(), static_cast<std::int16_t>(boxType), 50, 40,
+        {.rearVolume = 30, .rearTuning = 35, .frontVolume = 20.5f, .frontTuning = 90});
     d.portLength = 12.3f;
-    d.rearVolume = 30;
-    d.frontVolume = 20.5f;
-    d.rearTuning = 35;
-    d.frontTuning = 90;
-    d.frontPortCount = NumberOrText::number(1);
     d.frontPortDiameter = NumberOrText::number(8);
     d.frontPortLength = NumberOrText::number(3.5f);
     d.rearPortCount = NumberOrText::text("2");

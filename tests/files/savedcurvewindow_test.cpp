@@ -32,13 +32,10 @@ namespace {
 /// The sample element in a box of a type: 50 l closed (Qtc 0,7) or bass
 /// reflex at 32 Hz, or a bandpass of 30 + 20 l at 35 and 90 Hz.
 Design ofType(int boxType, bool isobaric = false) {
-    Design d = testing::bas200BassReflex();
-    d.boxType = static_cast<std::int16_t>(boxType);
+    Design d =
+        testing::inBox(testing::bas200BassReflex(), static_cast<std::int16_t>(boxType),
+                       {.rearVolume = 30, .rearTuning = 35, .frontVolume = 20, .frontTuning = 90});
     d.closedQtc = 0.7f;
-    d.rearVolume = 30;
-    d.frontVolume = 20;
-    d.rearTuning = 35;
-    d.frontTuning = 90;
     d.isobaric = isobaric ? kTrue : kFalse;
     d.elemCount = isobaric ? 2 : 1;
     return d;
