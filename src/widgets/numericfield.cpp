@@ -124,6 +124,9 @@ struct NumericFields::Row {
     // then runs once Qt has finished moving the focus.
     bool leaving = false;
     Qt::FocusReason leaveReason = Qt::OtherFocusReason;
+    // Set while the check of a click that left the field waits in the event
+    // loop; whoever runs it first clears it.
+    bool checkPending = false;
 };
 
 NumericFields::NumericFields(QWidget* window, Messages& messages)
@@ -140,8 +143,11 @@ NumericFields::NumericFields(QWidget* window, Messages& messages)
         }
         // A click: let the press and release reach the control first, so a
         // message box cannot leave a button pressed down.
+        row->checkPending = true;
         QTimer::singleShot(0, this, [this, field = row->field] {
-            if (Row* r = field ? rowOf(field) : nullptr) {
+            Row* r = field ? rowOf(field) : nullptr;
+            if (r && r->checkPending) {
+                r->checkPending = false;
                 check(*r);
             }
         });
@@ -200,10 +206,41 @@ bool NumericFields::leave(QLineEdit* field) {
 }
 
 void NumericFields::afterPendingChecks(std::function<void()> action) {
-    QTimer::singleShot(0, window_, std::move(action));
+    const unsigned refusalsBefore = refusals_;
+    runAfterChecks([this, refusalsBefore, action = std::move(action)] {
+        const bool outer = clickRefused_;
+        clickRefused_ = refusals_ != refusalsBefore;
+        action();
+        clickRefused_ = outer;
+    });
+}
+
+void NumericFields::runAfterChecks(std::function<void()> action) {
+    // While a check's message box is open its event loop runs this; look
+    // again a little later rather than acting under the message.
+    constexpr int kLookAgainMs = 50;
+    QTimer::singleShot(g_checksRunning > 0 ? kLookAgainMs : 0, window_,
+                       [this, action = std::move(action)]() mutable {
+                           if (g_checksRunning > 0) {
+                               runAfterChecks(std::move(action));
+                           } else {
+                               action();
+                           }
+                       });
 }
 
 bool NumericFields::settleFocusedField() {
+    if (clickRefused_) {
+        return false;
+    }
+    for (const auto& row : rows_) {
+        if (row->checkPending && row->field && row->field->isEnabled()) {
+            row->checkPending = false;
+            if (!check(*row)) {
+                return false;
+            }
+        }
+    }
     auto* field = qobject_cast<QLineEdit*>(window_->focusWidget());
     if (!field || !field->isEnabled()) {
         return true;
@@ -244,6 +281,7 @@ bool NumericFields::check(Row& row) {
 
     // 1. A lone "?" asks for the field's help; nothing is stored.
     if (!s.help.text.isEmpty() && typed == QStringLiteral("?")) {
+        ++refusals_;
         messages_.inform(window_, s.help.text, s.help.title, MessageIcon::None);
         if (field) {
             field->setText(storedText());
@@ -256,11 +294,13 @@ bool NumericFields::check(Row& row) {
     if (s.check.form != RangeForm::None) {
         const std::optional<double> v = readNumber(typed);
         if (!v) {
+            ++refusals_;
+            accepted = false;
             messages_.warn(window_, notANumberText(typed), QStringLiteral("Felmeddelande"));
-            accepted = false;
         } else if (unreasonable(*v, s.check) && !holdsAlready(s, *v)) {
-            messages_.warn(window_, unreasonableValueText(typed), QStringLiteral("Felmeddelande"));
+            ++refusals_;
             accepted = false;
+            messages_.warn(window_, unreasonableValueText(typed), QStringLiteral("Felmeddelande"));
         }
         if (!field) {
             return false;  // the window went away while the message was open

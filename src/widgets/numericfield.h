@@ -291,10 +291,15 @@ public:
 
     /// Runs a user's action (a button, a link, an option) once the field the
     /// click left has been checked: that check runs from the event loop, and
-    /// a refused text must be settled before the action sees the design.
+    /// a refused text must be settled before the action sees the design. A
+    /// check's message box runs its own event loop; the action waits until
+    /// the message is closed.
     void afterPendingChecks(std::function<void()> action);
-    /// Runs the leaving check of the window's focused field, if it is one of
-    /// these and enabled; false when it refused its text.
+    /// Runs the leaving check of the window's focused field (or of the field
+    /// a click has just left), if it is one of these and enabled; false when
+    /// it refused its text, and within an action of afterPendingChecks whose
+    /// click made a field refuse its text: that click closes and leaves
+    /// nothing.
     bool settleFocusedField();
     /// Closes the window (a QDialog) with a result, as OK, Escape and the
     /// close box do: the field being typed in is settled first, and a refused
@@ -312,11 +317,15 @@ private:
     bool check(Row& row);
     void recalcIf(const Row& row, unsigned when);
 
+    void runAfterChecks(std::function<void()> action);
+
     QWidget* window_;
     Messages& messages_;
     const Flag* calcDirect_ = nullptr;
     std::function<void()> recalculate_;
     std::vector<std::unique_ptr<Row>> rows_;
+    unsigned refusals_ = 0;      // texts refused so far
+    bool clickRefused_ = false;  // within an action whose click made a field refuse
 };
 
 /// The plain number text of a value as a field shows it (up to 7 significant
