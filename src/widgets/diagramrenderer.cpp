@@ -1,11 +1,14 @@
 #include "widgets/diagramrenderer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 
 #include <variant>
+
+#include "core/designstate.h"
 
 namespace kavelo {
 
@@ -110,8 +113,21 @@ void renderDiagram(QPainter& painter, const DisplayList& list, const QRectF& tar
         painter.setFont(bold);
         painter.setPen(QColor(128, 0, 0));
         const double h = kTextHeight * 1.6 * scale;
-        painter.drawText(QRectF(map(0, 30), QSizeF(target.width(), h)), Qt::AlignHCenter,
-                         captions->title);
+        // The title keeps to the width of the plot, centred, clear of the
+        // "dB" label: a long model name is drawn smaller, down to two thirds
+        // of the size, and only then shortened with an ellipsis.
+        const double room = (kCanvasWidth - 2 * kGraphLeft) * scale;
+        QFont titleFont = bold;
+        const double width = QFontMetricsF(titleFont).horizontalAdvance(captions->title);
+        if (width > room) {
+            titleFont.setPixelSize(std::max(
+                1, static_cast<int>(bold.pixelSize() * std::max(2.0 / 3.0, room / width))));
+        }
+        painter.setFont(titleFont);
+        const QString title =
+            QFontMetricsF(titleFont).elidedText(captions->title, Qt::ElideRight, room);
+        painter.drawText(QRectF(map(0, 30), QSizeF(target.width(), h)), Qt::AlignHCenter, title);
+        painter.setFont(bold);
         painter.drawText(QRectF(map(0, kCanvasHeight - 200), QSizeF(target.width(), h)),
                          Qt::AlignHCenter, captions->subtitle);
     }
