@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "widgets/diagramrenderer.h"
 
@@ -25,6 +26,7 @@ constexpr double kDiagramShare = 0.75;  // of the width inside the margins
 constexpr double kGapBelowDiagram = 500;
 constexpr double kGapBetweenBlocks = 200;
 constexpr double kLabelWidth = 1900;  // caption column of a block
+constexpr double kColumnGap = 150;    // kept free before the next column
 
 const QColor kCurrentColour(192, 0, 0);
 const QColor kSavedColour(0, 0, 192);
@@ -55,9 +57,24 @@ double paintColumn(QPainter& p, const PrintColumn& column, const QColor& colour,
             p.setFont(pageFont(false));
             p.drawText(QRectF(left, y, kLabelWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromStdString(row.label));
-            p.drawText(QRectF(left + kLabelWidth, y, width - kLabelWidth, kLineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(row.value));
-            y += kLineHeight;
+            // A long value (a model name) wraps within its column, so it
+            // never runs into the column beside it.
+            const QString value = QString::fromStdString(row.value);
+            const double valueWidth = width - kLabelWidth - kColumnGap;
+            const int lines = std::max(
+                1, static_cast<int>(std::lround(
+                       p.boundingRect(QRectF(0, 0, valueWidth, kLineHeight),
+                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, value)
+                           .height() /
+                       p.fontMetrics().lineSpacing())));
+            // The first line stands level with the caption.
+            const double firstLine = (kLineHeight - p.fontMetrics().lineSpacing()) / 2;
+            p.drawText(
+                QRectF(left + kLabelWidth, y + (lines > 1 ? firstLine : 0), valueWidth,
+                       kLineHeight * lines),
+                Qt::AlignLeft | (lines > 1 ? Qt::AlignTop : Qt::AlignVCenter) | Qt::TextWordWrap,
+                value);
+            y += kLineHeight * lines;
         }
     };
     rows(column.general);
