@@ -46,6 +46,11 @@ void PortChamber::setUp() {
     for (const EndCorrection& e : kEndCorrections) {
         c_.endCorrection->addItem(qs(e.item));
     }
+    // The "!" keeps its room while hidden, so the window does not change its
+    // height, nor a chamber's column stand out of line, as it comes and goes.
+    QSizePolicy policy = c_.warning->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    c_.warning->setSizePolicy(policy);
     c_.warning->hide();
     const QString defaultArea =
         qs(kDefaultPortAreaText).replace(QLatin1Char(','), QLatin1Char(decimalSeparator()));
