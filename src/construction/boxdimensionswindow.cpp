@@ -1,5 +1,6 @@
 #include "construction/boxdimensionswindow.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -165,6 +166,13 @@ void BoxDimensionsWindow::setUpFields() {
 }
 
 void BoxDimensionsWindow::connectControls() {
+    // The kinds are one group of their own: left to themselves, the options
+    // of a parent count the measure options inside it too, and a click on
+    // the kind already chosen then cleared it.
+    auto* kindGroup = new QButtonGroup(this);
+    for (const BoxKind kind : kAllKinds) {
+        kindGroup->addButton(controls(kind).option);
+    }
     for (const BoxKind kind : kAllKinds) {
         const KindControls& k = controls(kind);
         const auto recalculate = [this, kind] { calculate(kind); };

@@ -161,6 +161,20 @@ private slots:
         QCOMPARE(f.window->kind(), static_cast<BoxKind>(frame));
     }
 
+    // A click on the kind already chosen keeps it chosen (the checked
+    // measure option in the frame beside must not unsettle the kinds).
+    void chosenKindStaysChosen() {
+        Fixture f;
+        QVERIFY(f.show());
+        for (const char* option : {"optlåda0", "optlåda1", "optlåda2", "optlåda3"}) {
+            click(f.find<QRadioButton>(option));
+            click(f.find<QRadioButton>(option));
+            for (const char* other : {"optlåda0", "optlåda1", "optlåda2", "optlåda3"}) {
+                QCOMPARE(f.find<QRadioButton>(other)->isChecked(), qstrcmp(other, option) == 0);
+            }
+        }
+    }
+
     // Choosing the solved measure disables its field, and Enter skips it.
     void solvedMeasureChoice() {
         Fixture f;
