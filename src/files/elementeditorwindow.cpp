@@ -234,14 +234,17 @@ void ElementEditorWindow::openFile(const QString& name) {
     // over that file.
     const QString path = panel_->pathOf(name);
     const auto read = readElementFile(path.toStdString());
-    if (read.status == ReadStatus::WrongMarker) {
-        services_.messages().warn(this, QStringLiteral("Kan inte läsa denna fil!"));
-        return;
-    }
     if (!read.ok()) {
-        services_.messages().warn(
-            this, QStringLiteral("Ett fel uppstod.\r\n") + qs(read.error.bracketed()),
-            programTitle());
+        // The list marks the editor's file again: "Ladda element" must not
+        // take the refused file for the element shown.
+        panel_->markFile(filePath_);
+        if (read.status == ReadStatus::WrongMarker) {
+            services_.messages().warn(this, QStringLiteral("Kan inte läsa denna fil!"));
+        } else {
+            services_.messages().warn(
+                this, QStringLiteral("Ett fel uppstod.\r\n") + qs(read.error.bracketed()),
+                programTitle());
+        }
         return;
     }
     clearAll();

@@ -279,6 +279,28 @@ QString FolderPanel::selectedFile() const {
     return item && item->isSelected() ? item->text() : QString();
 }
 
+void FolderPanel::markFile(const QString& path) {
+    // After the event at hand: a click on another file goes on to select
+    // that file once the choice it made has been answered.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            const QFileInfo file(path);
+            const int row = !path.isEmpty() && cleanFolder(file.absolutePath()) == folder_
+                                ? static_cast<int>(names_.indexOf(file.fileName()))
+                                : -1;
+            QSignalBlocker block(files_);
+            if (row < 0) {
+                files_->setCurrentRow(-1);
+                files_->clearSelection();
+            } else {
+                files_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            }
+            rowBeforePress_ = -1;
+        },
+        Qt::QueuedConnection);
+}
+
 void FolderPanel::deleteSelectedFile() {
     const QString name = selectedFile();
     if (name.isEmpty()) {

@@ -63,6 +63,10 @@ public:
     QString pathOf(const QString& fileName) const { return joinPath(folder_, fileName); }
     /// The name of the file selected in the file list; empty when none.
     QString selectedFile() const;
+    /// Marks the file at `path` in the file list when the folder shown holds
+    /// it, and nothing otherwise, once the event at hand is done; no file is
+    /// chosen by it.
+    void markFile(const QString& path);
     /// The names the file list shows, in order.
     QStringList fileNames() const { return names_; }
 

@@ -257,6 +257,15 @@ private slots:
         QCOMPARE(editor.filePath(), QDir::toNativeSeparators(good));
         QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("28,5"));
         QCOMPARE(editor.record(), bas200());
+        // The list shows the file being edited again, so "Ladda element"
+        // puts that file first among the recent elements, not the refused one.
+        QTRY_COMPARE(editor.folderPanel().selectedFile(), QStringLiteral("bas.elm"));
+        s.click("cmdladdaelem");
+        QTRY_VERIFY(!editor.isVisible());
+        QCOMPARE(s.host.kept<MainWindow>(WindowId::Main)
+                     .findChild<QAction*>(QStringLiteral("mnuRecent0"))
+                     ->text(),
+                 QDir::toNativeSeparators(good));
     }
 
     void failedSaveKeepsTheFormerFile() {
