@@ -235,9 +235,6 @@ void ElementEditorWindow::openFile(const QString& name) {
     const QString path = panel_->pathOf(name);
     const auto read = readElementFile(path.toStdString());
     if (!read.ok()) {
-        // The list marks the editor's file again: "Ladda element" must not
-        // take the refused file for the element shown.
-        panel_->markFile(filePath_);
         if (read.status == ReadStatus::WrongMarker) {
             services_.messages().warn(this, QStringLiteral("Kan inte läsa denna fil!"));
         } else {
@@ -245,6 +242,10 @@ void ElementEditorWindow::openFile(const QString& name) {
                 this, QStringLiteral("Ett fel uppstod.\r\n") + qs(read.error.bracketed()),
                 programTitle());
         }
+        // The list marks the editor's file again (after the message, whose
+        // own event loop the click outlasts): "Ladda element" must not take
+        // the refused file for the element shown.
+        panel_->markFile(filePath_);
         return;
     }
     clearAll();

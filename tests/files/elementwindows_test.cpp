@@ -246,6 +246,10 @@ private slots:
         const QString path = s.dir.filePath(QStringLiteral("x.elm"));
         writeFile(path, content);
         auto& editor = s.editor();
+        // The message runs its own event loop, as a modal box does.
+        s.host.messages().duringCall = [](const FakeMessages::Call&) {
+            QCoreApplication::processEvents();
+        };
         s.clickFile("fil", QStringLiteral("bas.elm"));
         if (vanishes) {
             QFile::remove(path);
