@@ -62,6 +62,17 @@ BoxDimensionsWindow::BoxDimensionsWindow(Services& services, QWidget* parent)
     ui_->bild_reflex->setDisplayList(&drawings_[indexOf(BoxKind::BassReflex)]);
     ui_->bild_bandpass->setDisplayList(&drawings_[indexOf(BoxKind::Bandpass)]);
     ui_->img8kant->setDisplayList(&drawings_[indexOf(BoxKind::Octagon)]);
+    // The drawings keep their aspect ratio within the room they get: their
+    // height does not follow the width, so the fixed-size window keeps one
+    // size whatever the boards' texts make of the columns.
+    for (QWidget* drawing : {static_cast<QWidget*>(ui_->bild_sluten),
+                             static_cast<QWidget*>(ui_->bild_reflex),
+                             static_cast<QWidget*>(ui_->bild_bandpass),
+                             static_cast<QWidget*>(ui_->img8kant)}) {
+        QSizePolicy policy = drawing->sizePolicy();
+        policy.setHeightForWidth(false);
+        drawing->setSizePolicy(policy);
+    }
     // The octagon's height is always computed.
     ui_->txthöjd8->setEnabled(false);
 

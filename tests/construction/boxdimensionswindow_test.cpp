@@ -175,6 +175,25 @@ private slots:
         }
     }
 
+    // The window keeps its size from the opening through every kind's boards
+    // and back: it does not shrink when the first boards are shown.
+    void keepsItsSizeThroughTheBoards() {
+        Fixture f;
+        QVERIFY(f.show());
+        const QSize opened = f.window->size();
+        const std::pair<const char*, const char*> kinds[] = {{"optlåda0", "Command3"},
+                                                             {"optlåda1", "Command5"},
+                                                             {"optlåda2", "Command4"},
+                                                             {"optlåda3", "Command7"}};
+        for (const auto& [option, calculate] : kinds) {
+            click(f.find<QRadioButton>(option));
+            QCOMPARE(f.window->size(), opened);
+            click(f.find<QPushButton>(calculate));
+            QVERIFY(f.page() != f.find<QWidget>("inmatning"));
+            QCOMPARE(f.window->size(), opened);
+        }
+    }
+
     // Choosing the solved measure disables its field, and Enter skips it.
     void solvedMeasureChoice() {
         Fixture f;
