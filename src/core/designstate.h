@@ -77,6 +77,9 @@ struct Design {
     float elemRe = 0;     // ohm
     float seriesRes = 0;  // ohm
     float elemSd = 0;     // cm²
+    float elemXmax = 0;   // mm, one-way linear excursion; 0: not given
+    float elemPe = 0;     // W, thermal power handling; 0: not given
+    float elemLe = 0;     // mH, voice-coil inductance; 0: not given
     Flag useQmsQes = kFalse;
     std::string elemFilePath;
 

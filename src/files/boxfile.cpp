@@ -48,6 +48,7 @@ ReadResult<BoxFileContents> parseBoxFile(std::string_view text, TextEnd end) {
 
     // Lines 18 on are optional: each is read while the file holds more.
     readPortBlock(in, b.boxType, b.ports);
+    in.trailingNumbers({&b.elemSd, &b.elemXmax, &b.elemPe, &b.elemLe});
 
     if (in.failed()) {
         return Read::failed(*in.error());
@@ -79,6 +80,12 @@ BoxApplied applyBoxFile(Design& d, const BoxFileContents& b) {
     d.seriesRes = b.seriesRes;
     d.useQmsQes = b.useQmsQes;
     applyPortBlock(d, b.ports);
+    if (b.elemSd != 0) {
+        d.elemSd = b.elemSd;
+    }
+    d.elemXmax = b.elemXmax;
+    d.elemPe = b.elemPe;
+    d.elemLe = b.elemLe;
     keepBandpassTuningsInOrder(d);
 
     BoxApplied applied;
@@ -128,6 +135,8 @@ std::vector<std::string> boxFileLines(const Design& d) {
                                n(d.elemRe), n(d.seriesRes), i(d.useQmsQes)});
     const std::vector<std::string> ports = portBlockLines(d);
     lines.insert(lines.end(), ports.begin(), ports.end());
+    const auto more = trailingNumberLines({d.elemSd, d.elemXmax, d.elemPe, d.elemLe});
+    lines.insert(lines.end(), more.begin(), more.end());
     return lines;
 }
 

@@ -6,7 +6,9 @@
 // or chamber values (lines 7-10, by type), element count, isobaric coupling,
 // Re, series resistance and useQmsQes (up to line 17), the port block (lines
 // 18-21, by type; absent for a type outside 0-3) and the three end
-// corrections. Files from older versions end after line 17 or line 21.
+// corrections. Files from older versions end after line 17 or line 21. After
+// the end corrections come Sd, Xmax, Pe and Le (lines 25-28), written only
+// when one of them is not 0.
 
 #include <chrono>
 #include <cstdint>
@@ -40,6 +42,11 @@ struct BoxFileContents {
     Flag useQmsQes = kFalse;
     // Optional lines: absent values leave the design's values as they were.
     PortBlock ports;
+    // After the port block; 0 when the file lacks them.
+    float elemSd = 0;    // cm²
+    float elemXmax = 0;  // mm
+    float elemPe = 0;    // W
+    float elemLe = 0;    // mH
 
     bool operator==(const BoxFileContents&) const = default;
 };
@@ -67,14 +74,17 @@ struct BoxApplied {
 };
 
 /// Puts a box file that was read whole into the design (elemQtsFile takes
-/// elemQts too; a bandpass type 2 box gets its tunings in order).
+/// elemQts too; a bandpass type 2 box gets its tunings in order). Xmax, Pe
+/// and Le belong to the file's element: a file without them clears them. Sd
+/// is kept when the file lacks it, as files always did.
 BoxApplied applyBoxFile(Design& d, const BoxFileContents& contents);
 
 /// Reads the box file and, only when it was read whole, applies it to the
 /// design. A wrong marker or a failure leaves the design as it was.
 ReadResult<BoxApplied> readBoxFile(const std::string& path, Design& d);
 
-/// The 24 lines of the design's box file (20 for a type outside 0-3). The
+/// The 24 lines of the design's box file (20 for a type outside 0-3), and
+/// Sd, Xmax, Pe and Le after them when one is not 0. The
 /// model name and port texts are written as the file can hold them (see
 /// storableQuotedText); the windows refuse what cannot be stored while it is
 /// typed.

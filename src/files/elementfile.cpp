@@ -33,6 +33,7 @@ ReadResult<ElementRecord> parseElementFile(std::string_view text, TextEnd end) {
     in.number(e.sd);
     std::optional<float> size;
     in.optionalNumber(size);
+    in.trailingNumbers({&e.xmax, &e.pe, &e.le});
     if (in.failed()) {
         return Read::failed(*in.error());
     }
@@ -49,7 +50,7 @@ ReadResult<ElementRecord> readElementFile(const std::string& path) {
 }
 
 std::vector<std::string> elementFileLines(const ElementRecord& e) {
-    return {
+    std::vector<std::string> lines = {
         quotedValue(kElementFileMarker),
         quotedValue(e.model),
         fileNumber(e.fs),
@@ -62,6 +63,9 @@ std::vector<std::string> elementFileLines(const ElementRecord& e) {
         fileNumber(e.sd),
         fileNumber(e.sizeInch),
     };
+    const auto more = trailingNumberLines({e.xmax, e.pe, e.le});
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
 }
 
 SaveResult writeElementFile(const std::string& path, const ElementRecord& record) {
@@ -79,6 +83,9 @@ ElementApplied applyElementToDesign(Design& d, const ElementRecord& e) {
     d.elemRe = e.re;
     d.useQmsQes = e.useQmsQes;
     d.elemSd = e.sd;
+    d.elemXmax = e.xmax;
+    d.elemPe = e.pe;
+    d.elemLe = e.le;
 
     // The Qts corrected for the series resistance. With Qms and Qes in use it
     // keeps its former value when it cannot be computed (Qms, Qes or Re

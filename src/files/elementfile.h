@@ -4,6 +4,7 @@
 // Eleven lines: the marker "Kavelo 2.0" and the model as quoted text, then Fs,
 // Vas, Qts, Qms, Qes and Re as numbers, useQmsQes as -1 or 0, Sd and the
 // nominal size as numbers. Files from older versions lack the size line.
+// Lines 12-14 hold Xmax, Pe and Le, written only when one of them is not 0.
 
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct ElementRecord {
     Flag useQmsQes = kFalse;  // -1: Qms and Qes are given and used
     float sd = 0;             // cm²
     float sizeInch = 0;       // nominal size, inch; only the element editor uses it
+    float xmax = 0;           // mm, one-way linear excursion
+    float pe = 0;             // W, thermal power handling
+    float le = 0;             // mH, voice-coil inductance
 
     bool operator==(const ElementRecord&) const = default;
 };
@@ -41,9 +45,9 @@ ReadResult<ElementRecord> parseElementFile(std::string_view text, TextEnd end = 
 /// Reads an element file whole.
 ReadResult<ElementRecord> readElementFile(const std::string& path);
 
-/// The eleven lines of the file. A model name is written as the file can hold
-/// it (see storableQuotedText); the element editor refuses what cannot be
-/// stored while it is typed.
+/// The eleven lines of the file, and Xmax, Pe and Le when one is not 0. A model name is written as
+/// the file can hold it (see storableQuotedText); the element editor refuses what cannot be stored
+/// while it is typed.
 std::vector<std::string> elementFileLines(const ElementRecord& record);
 
 /// Creates or replaces the file whole.

@@ -9,6 +9,16 @@ std::string quotedValue(std::string_view text) {
     return "\"" + storableQuotedText(text) + "\"";
 }
 
+std::vector<std::string> trailingNumberLines(std::initializer_list<float> values) {
+    std::vector<std::string> lines;
+    bool any = false;
+    for (const float v : values) {
+        any = any || v != 0;
+        lines.push_back(fileNumber(v));
+    }
+    return any ? lines : std::vector<std::string>{};
+}
+
 std::string quotedPathValue(std::string_view path) {
     return isStorableQuoted(path) ? quotedValue(path) : quotedValue("");
 }

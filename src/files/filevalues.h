@@ -3,6 +3,7 @@
 // numbers with ".", integers, number-or-text, blank slots.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@
 #include "core/valuereader.h"
 
 namespace kavelo {
+
+/// The lines of values a format gained after its last line, in file form;
+/// none when every value is 0, so a file without them stays as it was.
+std::vector<std::string> trailingNumberLines(std::initializer_list<float> values);
 
 /// Quoted text: a double quote, the text as the file can hold it (see
 /// storableQuotedText: a double quote in it becomes two single quotes), a
@@ -55,6 +60,30 @@ public:
     void optionalSkip() {
         if (!failed() && !r_.atEnd()) {
             skip();
+        }
+    }
+
+    /// Values a format gained after its last line: each read while the file
+    /// holds more. A value that is not a number (what an older program left
+    /// after the last line, which readers always ignored) drops them all; the
+    /// outputs then keep their values.
+    void trailingNumbers(std::initializer_list<float*> out) {
+        if (failed()) {
+            return;
+        }
+        std::vector<float> values;
+        for (std::size_t i = 0; i < out.size() && !r_.atEnd(); ++i) {
+            const Result<float> value = r_.readNumber();
+            if (!value.ok()) {
+                return;
+            }
+            values.push_back(value.value());
+        }
+        std::size_t i = 0;
+        for (float* field : out) {
+            if (i < values.size()) {
+                *field = values[i++];
+            }
         }
     }
 

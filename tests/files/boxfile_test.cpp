@@ -67,6 +67,57 @@ TEST_F(BoxFileTest, TheExampleFileByteForByte) {
     EXPECT_EQ(fingerprint(back), fingerprint(exampleDesign()));
 }
 
+// Sd, Xmax, Pe and Le follow the end corrections only when one is given; a
+// file without them leaves Sd as it was and clears the three that belong to
+// the element alone.
+TEST_F(BoxFileTest, SdXmaxPeAndLeOnLines25To28) {
+    TempDir dir;
+    Design d = exampleDesign();
+    d.elemSd = 220;
+    d.elemXmax = 6.5f;
+    d.elemPe = 80;
+    d.elemLe = 0.85f;
+    d.boxFilePath = dir.file("bas200.box");
+    ASSERT_TRUE(writeBoxFile(d).ok());
+    EXPECT_EQ(readBytes(d.boxFilePath), dataFile("box-bassreflex-driver.box"));
+
+    Design back = createdDesign();
+    ASSERT_TRUE(readBoxFile(data("box-bassreflex-driver.box"), back).ok());
+    EXPECT_EQ(boxFileLines(back), boxFileLines(d));
+    EXPECT_EQ(back.elemSd, 220.0f);
+    EXPECT_EQ(back.elemXmax, 6.5f);
+    EXPECT_EQ(back.elemPe, 80.0f);
+    EXPECT_EQ(back.elemLe, 0.85f);
+
+    ASSERT_TRUE(readBoxFile(data("box-bassreflex.box"), back).ok());
+    EXPECT_EQ(back.elemSd, 220.0f) << "a file without Sd keeps the design's";
+    EXPECT_EQ(back.elemXmax, 0.0f);
+    EXPECT_EQ(back.elemPe, 0.0f);
+    EXPECT_EQ(back.elemLe, 0.0f);
+
+    for (const std::int16_t type : {0, 2, 3, -1}) {
+        SCOPED_TRACE(type);
+        Design one = exampleDesign();
+        one.boxType = type;
+        one.elemPe = 100;
+        const auto lines = boxFileLines(one);
+        EXPECT_EQ(lines.size(), type >= 0 ? 28u : 24u);
+        writeBytes(dir.file("t.box"), [&] {
+            std::string text;
+            for (const auto& line : lines) {
+                text += line + "\r\n";
+            }
+            return text;
+        }());
+        Design read = createdDesign();
+        ASSERT_TRUE(readBoxFile(dir.file("t.box"), read).ok());
+        EXPECT_EQ(read.elemPe, 100.0f);
+        const auto tail = boxFileLines(read);
+        EXPECT_EQ(std::vector(tail.end() - 4, tail.end()),
+                  std::vector(lines.end() - 4, lines.end()));
+    }
+}
+
 TEST_F(BoxFileTest, EveryBoxTypeComesBack) {
     for (const std::int16_t type : {0, 1, 2, 3, -1, 9}) {
         SCOPED_TRACE(type);

@@ -39,6 +39,46 @@ TEST(ElementFileTest, TheExampleFileByteForByte) {
     EXPECT_EQ(read.value, bas200());
 }
 
+// Xmax, Pe and Le follow the size line only when one of them is given, so a
+// file without them is written as it always was; each alone brings all three.
+TEST(ElementFileTest, XmaxPeAndLeOnLines12To14) {
+    ElementRecord e = bas200();
+    EXPECT_EQ(elementFileLines(e).size(), 11u);
+    e.xmax = 6.5f;
+    e.pe = 80;
+    e.le = 0.85f;
+    TempDir dir;
+    const std::string path = dir.file("bas200.elm");
+    ASSERT_TRUE(writeElementFile(path, e).ok());
+    EXPECT_EQ(readBytes(path), dataFile("element-bas200-xmax.elm"));
+    const auto read = readElementFile(std::string(KAVELO_TEST_DATA) + "/element-bas200-xmax.elm");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value, e);
+
+    for (float ElementRecord::*field :
+         {&ElementRecord::xmax, &ElementRecord::pe, &ElementRecord::le}) {
+        ElementRecord one = bas200();
+        one.*field = 2;
+        const auto lines = elementFileLines(one);
+        ASSERT_EQ(lines.size(), 14u);
+        std::string text;
+        for (const auto& line : lines) {
+            text += line + "\n";
+        }
+        const auto back = parseElementFile(text);
+        ASSERT_TRUE(back.ok());
+        EXPECT_EQ(back.value, one);
+    }
+
+    Design d;
+    applyElementToDesign(d, e);
+    EXPECT_EQ(d.elemXmax, 6.5f);
+    EXPECT_EQ(d.elemPe, 80.0f);
+    EXPECT_EQ(d.elemLe, 0.85f);
+    applyElementToDesign(d, bas200());
+    EXPECT_EQ(d.elemXmax, 0.0f) << "an element without Xmax does not keep the last one's";
+}
+
 TEST(ElementFileTest, RecordsComeBackUnchanged) {
     const auto with = [](auto change) {
         ElementRecord e = bas200();
@@ -56,6 +96,11 @@ TEST(ElementFileTest, RecordsComeBackUnchanged) {
             e.useQmsQes = kFalse;
             e.qms = e.qes = e.fs = 0;
             e.sizeInch = 0;
+        }),
+        with([](ElementRecord& e) { e.pe = 1000; }),
+        with([](ElementRecord& e) {
+            e.xmax = 12.75f;
+            e.le = 1.5e-3f;
         }),
         with([](ElementRecord& e) {
             e.qts = 0.1234567f;
@@ -86,13 +131,28 @@ TEST(ElementFileTest, WhatReadersAccept) {
         EXPECT_EQ(r.value.sizeInch, 0.0f);
     }
     {
-        SCOPED_TRACE("blank lines read as 0, anything after line 11 is ignored");
+        SCOPED_TRACE("blank lines read as 0, what is not a number after line 11 is ignored");
         const auto r = parse("\"Kavelo 2.0\"\n\n\n62\n0.35\n\n\n5.6\n\n220\n8\nskräp\n\"mer\"\n");
         ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.value.xmax, 0.0f);
         EXPECT_EQ(r.value.model, "");
         EXPECT_EQ(r.value.fs, 0.0f);
         EXPECT_EQ(r.value.useQmsQes, kFalse);
         EXPECT_EQ(r.value.sizeInch, 8.0f);
+    }
+    {
+        SCOPED_TRACE("Xmax alone on line 12; a damaged line 14 drops the three, 15 on is ignored");
+        auto r = parse("\"Kavelo 2.0\"\n\"B\"\n28.5\n62\n0.35\n\n\n5.6\n0\n220\n8\n6.5\n");
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.value.xmax, 6.5f);
+        EXPECT_EQ(r.value.pe, 0.0f);
+        r = parse("\"Kavelo 2.0\"\n\"B\"\n28.5\n62\n0.35\n\n\n5.6\n0\n220\n8\n6.5\n80\nx\n");
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.value.xmax, 0.0f);
+        EXPECT_EQ(r.value.pe, 0.0f);
+        r = parse("\"Kavelo 2.0\"\n\"B\"\n28.5\n62\n0.35\n\n\n5.6\n0\n220\n8\n6.5\n80\n1\nx\n");
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.value.le, 1.0f);
     }
     {
         SCOPED_TRACE("several values on a line, separated by commas");
