@@ -1,12 +1,15 @@
 // Box files: any bytes read without harm and, as kavelo-cli does with them,
-// are applied to a design, drawn and reported; a file that reads can always
+// are applied to a design, drawn, analysed and reported; a file that reads can always
 // be written again, and what was written reads back the same.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "analysis/analysis.h"
+#include "analysis/analysisplot.h"
 #include "core/designstate.h"
 #include "core/response.h"
 #include "core/textfile.h"
@@ -41,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saveCurve(d);
     const ResponseResult r = computeResponse(d, options, list, defaultFieldTexts(d));
     applyResponse(d, r);
+    // Every analysis curve and its drawing, of the current and saved design.
+    const AnalysisCurves curves = computeAnalysis(d, 50);
+    const auto saved = savedAnalysisDesign(d);
+    const std::optional<AnalysisCurves> savedCurves =
+        saved ? std::optional(computeAnalysis(*saved, 50)) : std::nullopt;
+    for (const auto& info : analysisQuantities()) {
+        drawAnalysis(list, info.quantity, curves, savedCurves ? &*savedCurves : nullptr);
+    }
     using namespace std::chrono_literals;
     const auto report = designTextLines(d, r.summary ? r.summary->text : "", 2024y / 1 / 1);
     fuzz::require(report.size() >= 19, "report too short");

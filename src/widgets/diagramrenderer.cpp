@@ -1,11 +1,16 @@
 #include "widgets/diagramrenderer.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QSvgGenerator>
 
+#include <algorithm>
+#include <cctype>
 #include <variant>
 
 #include "core/designstate.h"
@@ -145,6 +150,52 @@ QImage renderDiagramImage(const DisplayList& list, QSize size, const DiagramCapt
 QPointF toLogical(const QRectF& target, const QPointF& position) {
     const double scale = target.width() / kCanvasWidth;
     return (position - target.topLeft()) / scale;
+}
+
+std::optional<DiagramFileFormat> diagramFileFormat(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto endsWith = [&](const std::string& tail) {
+        return lower.size() > tail.size() &&
+               lower.compare(lower.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith(".png")) {
+        return DiagramFileFormat::Png;
+    }
+    if (endsWith(".svg")) {
+        return DiagramFileFormat::Svg;
+    }
+    return std::nullopt;
+}
+
+SaveResult writeDiagramFile(const std::string& path, DiagramFileFormat format,
+                            const DisplayList& list, const DiagramCaptions& captions, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == DiagramFileFormat::Png) {
+        const QImage image = renderDiagramImage(list, size, &captions);
+        if (image.isNull() || !image.save(&buffer, "PNG")) {
+            return SaveResult::failed(makeError(ErrorCode::DeviceIoError));
+        }
+    } else {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(captions.title);
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            return SaveResult::failed(makeError(ErrorCode::DeviceIoError));
+        }
+        const QRectF bounds(QPointF(0, 0), QSizeF(size));
+        painter.fillRect(bounds, Qt::white);
+        renderDiagram(painter, list, diagramRect(bounds), &captions);
+        painter.end();
+    }
+    return writeFileBytes(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace kavelo

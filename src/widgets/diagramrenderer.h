@@ -7,7 +7,11 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 #include "core/canvas.h"
+#include "core/textfile.h"
 
 class QPainter;
 
@@ -31,6 +35,17 @@ void renderDiagram(QPainter& painter, const DisplayList& list, const QRectF& tar
 /// The diagram as an image of the given size (white, aspect ratio kept).
 QImage renderDiagramImage(const DisplayList& list, QSize size,
                           const DiagramCaptions* captions = nullptr);
+
+/// The picture files a diagram is saved as.
+enum class DiagramFileFormat { Png, Svg };
+
+/// The format for a file name by its extension (either letter case).
+std::optional<DiagramFileFormat> diagramFileFormat(const std::string& path);
+
+/// Renders the diagram at `size` pixels and writes it to `path` (replacing the
+/// file through a temporary one, see writeFileBytes).
+SaveResult writeDiagramFile(const std::string& path, DiagramFileFormat format,
+                            const DisplayList& list, const DiagramCaptions& captions, QSize size);
 
 /// Maps a position in `target` back to the canvas's logical units.
 QPointF toLogical(const QRectF& target, const QPointF& position);
