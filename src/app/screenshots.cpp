@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "analysis/analysiswindow.h"
 #include "construction/boxdimensionswindow.h"
 #include "crossover/crossoverwindow.h"
 #include "files/printpage.h"
@@ -196,6 +197,28 @@ void shootSavedDesign(kavelo::Application& app, Shoot shoot) {
     }
 }
 
+/// The analysis window with each of its curves ("analysis-excursion.png",
+/// ...), for an element with Xmax and Pe given.
+template <typename Shoot>
+void shootAnalysisCurves(kavelo::Application& app, Shoot shoot) {
+    kavelo::Services& services = app;
+    auto* window =
+        qobject_cast<kavelo::AnalysisWindow*>(services.keptWindow(kavelo::WindowId::Analysis));
+    if (!window) {
+        return;
+    }
+    kavelo::Design& d = services.design();
+    d.elemXmax = 6;
+    d.elemPe = 150;
+    d.elemLe = 1.2f;
+    services.designHost().recalculate();
+    window->resize(1000, 760);
+    for (const auto& info : kavelo::analysisQuantities()) {
+        window->showQuantity(info.quantity);
+        shoot(*window, QStringLiteral("analysis-") + QString::fromUtf8(info.cliName));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -267,6 +290,7 @@ int main(int argc, char* argv[]) {
             shootMainStates(*main, app.designHost(), *box, app.design(), shoot);
         }
         shootSavedDesign(app, shoot);
+        shootAnalysisCurves(app, shoot);
         shootDimensionStates(app, shoot);
         std::printf("peak memory after opening every window: %s\n", qPrintable(peakMemory()));
         app.quit();

@@ -79,6 +79,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         {ui_->cmdrör, ToolbarIcon::PortTube},
         {ui_->cmdförslag, ToolbarIcon::BoxSuggestion},
         {ui_->cmdlådmått, ToolbarIcon::BoxDimensions},
+        {ui_->cmdanalys, ToolbarIcon::Analysis},
         {ui_->cmdcalc, ToolbarIcon::Calculator},
     };
     for (const auto& [action, icon] : icons) {
@@ -171,6 +172,8 @@ void MainWindow::connectCommands() {
         {ui_->cmdlådmått, WindowId::BoxDimensions},
         {ui_->mnuInstallningar, WindowId::Settings},
         {ui_->mnuToleransband, WindowId::ToleranceBand},
+        {ui_->cmdanalys, WindowId::Analysis},
+        {ui_->mnuAnalys, WindowId::Analysis},
         {ui_->mnuOm, WindowId::About},
     };
     for (const auto& [action, window] : windowCommands_) {

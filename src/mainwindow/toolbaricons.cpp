@@ -135,6 +135,19 @@ void paintIcon(QPainter& p, ToolbarIcon which) {
             p.drawLine(QPointF(3, 23), QPointF(7, 23));
             break;
         }
+        case ToolbarIcon::Analysis: {
+            // A small diagram: axes and a curve that rises and levels off.
+            p.setPen(QPen(QColor(60, 64, 72), 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(5, 4), QPointF(5, 27));
+            p.drawLine(QPointF(5, 27), QPointF(28, 27));
+            p.setPen(QPen(kAccent, 2.2, Qt::SolidLine, Qt::RoundCap));
+            QPainterPath curve(QPointF(7, 24));
+            curve.cubicTo(QPointF(13, 23), QPointF(13, 8), QPointF(19, 9));
+            curve.cubicTo(QPointF(22, 9.5), QPointF(24, 11), QPointF(27, 11));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(curve);
+            break;
+        }
         case ToolbarIcon::Calculator: {
             p.setBrush(QColor(120, 124, 132));
             p.drawRoundedRect(QRectF(7, 3, 18, 26), 2.5, 2.5);

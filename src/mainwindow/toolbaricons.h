@@ -17,6 +17,7 @@ enum class ToolbarIcon {
     PortTube,
     BoxSuggestion,
     BoxDimensions,
+    Analysis,
     Calculator,
 };
 

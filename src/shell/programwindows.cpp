@@ -1,5 +1,6 @@
 #include "shell/programwindows.h"
 
+#include "analysis/registration.h"
 #include "boxtools/registration.h"
 #include "calculators/registration.h"
 #include "construction/registration.h"
@@ -17,6 +18,7 @@ void registerProgramWindows(WindowRegistry& registry) {
     registerConstructionWindows(registry);
     registerCalculatorWindows(registry);
     registerFileWindows(registry);
+    registerAnalysisWindows(registry);
 }
 
 }  // namespace kavelo

@@ -28,6 +28,8 @@ enum class WindowId {
     ToleranceBand,  // "Toleransband"
     // Box dimensions, the octagonal box among its kinds
     BoxDimensions,  // "Lådmått"
+    // Analysis curves
+    Analysis,  // "Analys"
     // Crossover filters
     Crossover,  // "Delningsfilter"
     // Small calculators
