@@ -114,6 +114,11 @@ std::optional<double> AnalysisCurves::limit(AnalysisQuantity q) const {
 }
 
 AnalysisCurves computeAnalysis(const Design& d, double powerW) {
+    return computeAnalysis(d, powerW, analysisFrequencies());
+}
+
+AnalysisCurves computeAnalysis(const Design& d, double powerW,
+                               const std::vector<double>& frequenciesHz) {
     AnalysisCurves c;
     // As given: the float's shortest decimal (0,85 mH, not 0,850000024).
     const auto given = [](float v) { return v > 0 ? decimalValue(v) : 0.0; };
@@ -210,7 +215,7 @@ AnalysisCurves computeAnalysis(const Design& d, double powerW) {
         }
     }
 
-    const std::vector<double>& freqs = analysisFrequencies();
+    const std::vector<double>& freqs = frequenciesHz;
     const double units = model->units();
     const double volts = std::sqrt(c.powerW * model->reOhm());  // RMS per element
     const double peak = std::numbers::sqrt2;

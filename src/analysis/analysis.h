@@ -95,8 +95,11 @@ struct AnalysisCurves {
 };
 
 /// All curves of the design's current element and box at `powerW` per
-/// element.
+/// element, at the analysis frequencies or at the given ones (Hz, above 0,
+/// rising).
 AnalysisCurves computeAnalysis(const Design& d, double powerW);
+AnalysisCurves computeAnalysis(const Design& d, double powerW,
+                               const std::vector<double>& frequenciesHz);
 
 /// The saved curve's design for the analysis: the saved element and box,
 /// with the current element's Re, Qes, Sd, Xmax, Pe and Le when the saved

@@ -40,8 +40,9 @@ std::string frequencyLabel(int f) {
     }
 }
 
+/// `wraps`: a phase, whose jump from -180 to 180 degrees is no line.
 void drawCurve(Canvas& canvas, const ValueAxis& axis, const std::vector<double>& freqs,
-               const std::vector<double>& values, Pen pen) {
+               const std::vector<double>& values, Pen pen, bool wraps) {
     canvas.setPen(pen);
     // A point that could not be computed breaks the curve.
     bool previous = false;
@@ -49,6 +50,9 @@ void drawCurve(Canvas& canvas, const ValueAxis& axis, const std::vector<double>&
         if (!std::isfinite(values[i])) {
             previous = false;
             continue;
+        }
+        if (previous && wraps && std::fabs(values[i] - values[i - 1]) > 180) {
+            previous = false;
         }
         const double x = analysisX(freqs[i]);
         const double y = valueY(axis, std::clamp(values[i], axis.low, axis.high));
@@ -117,11 +121,18 @@ double analysisFrequencyAt(double x) {
            std::pow(kAnalysisHighHz / kAnalysisLowHz, (x - kGraphLeft) / kPlotWidth);
 }
 
+std::string analysisTitle(AnalysisQuantity q) {
+    const QuantityInfo& info = quantityInfo(q);
+    return std::string(info.title) + " (" + info.unit + ")";
+}
+
 std::string analysisValueText(double value) {
     const double a = std::fabs(value);
     const char* pattern = a >= 100 ? "#.#" : a >= 10 ? "#.##" : "#.###";
-    std::string text = formatPattern(value, pattern);
-    return text == "-0" ? "0" : text;
+    // Rounded as the pattern rounds, written as plain number text: a zero
+    // before the separator, none after a whole number.
+    const double rounded = roundToPattern(value, pattern);
+    return plainText15(rounded == 0 ? 0.0 : rounded);
 }
 
 AnalysisPlot drawAnalysis(Canvas& canvas, AnalysisQuantity q, const AnalysisCurves& current,
@@ -201,8 +212,6 @@ AnalysisPlot drawAnalysis(Canvas& canvas, AnalysisQuantity q, const AnalysisCurv
         canvas.text(kGraphLeft - 60, valueY(axis, v), analysisValueText(v),
                     {TextAnchor::Right, TextAnchor::Middle});
     }
-    canvas.text(kGraphLeft - 60, kGraphTop - 180, quantityInfo(q).unit,
-                {TextAnchor::Right, TextAnchor::Bottom});
 
     // The limit line under the curves.
     if (limit && anything) {
@@ -216,7 +225,8 @@ AnalysisPlot drawAnalysis(Canvas& canvas, AnalysisQuantity q, const AnalysisCurv
     const auto drawAll = [&](const AnalysisCurves& c, Pen first, Pen second) {
         const auto curves = c.curves(q);
         for (std::size_t i = 0; i < curves.size(); ++i) {
-            drawCurve(canvas, axis, c.frequencyHz, *curves[i], i == 0 ? first : second);
+            drawCurve(canvas, axis, c.frequencyHz, *curves[i], i == 0 ? first : second,
+                      q == AnalysisQuantity::Phase || q == AnalysisQuantity::ImpedancePhase);
         }
     };
     if (saved) {

@@ -49,6 +49,9 @@ std::optional<double> curveValueAt(const AnalysisCurves& c, const std::vector<do
 std::string analysisReadOut(const AnalysisPlot& plot, const AnalysisCurves& current, double x,
                             double y);
 
+/// The diagram's title for a quantity: "Slaglängd (mm)".
+std::string analysisTitle(AnalysisQuantity q);
+
 /// A value as the axis and the read-out write it ("3,45", "-90", "112,5").
 std::string analysisValueText(double value);
 

@@ -99,7 +99,7 @@ void AnalysisWindow::draw() {
     plot_ = drawAnalysis(list_, q, current_, saved_ ? &*saved_ : nullptr);
     const Design& d = services_.design();
     DiagramCaptions captions;
-    captions.title = qs(std::string(quantityInfo(q).title) + " - " + diagramTitle(d));
+    captions.title = qs(analysisTitle(q) + " - " + diagramTitle(d));
     captions.subtitle = qs(diagramSubtitle(d) + ", " + plainText15(powerW_) + " W per element");
     ui_->graph->setCaptions(captions);
     ui_->graph->update();

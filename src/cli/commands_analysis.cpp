@@ -146,8 +146,7 @@ void analysis(const Invocation& in, Output& out) {
         DisplayList list;
         drawAnalysis(list, *quantity, c, nullptr);
         const DiagramCaptions captions{
-            QString::fromStdString(std::string(quantityInfo(*quantity).title) + " - " +
-                                   diagramTitle(d)),
+            QString::fromStdString(analysisTitle(*quantity) + " - " + diagramTitle(d)),
             QString::fromStdString(diagramSubtitle(d) + ", " + plainText15(power) +
                                    " W per element")};
         requireSaved(writePlot(*target, *format, list, captions, QSize(1600, 1200)), *target);

@@ -252,6 +252,25 @@ TEST_F(AnalysisTest, TheDiagramAndItsReadOut) {
     EXPECT_EQ(readOut, "100 Hz: " + analysisValueText(c.excursionMm[80]) + " mm");
     EXPECT_EQ(analysisReadOut(plot, c, 100, 1000), "");
 
+    // A bass reflex box's phase turns through 360°: where it wraps from
+    // -180° to 180° the curve breaks instead of crossing the plot.
+    const AnalysisCurves reflex = computeAnalysis(driven(testing::bas200BassReflex()), 50);
+    DisplayList phase;
+    drawAnalysis(phase, AnalysisQuantity::Phase, reflex, nullptr);
+    int wraps = 0;
+    for (std::size_t i = 1; i < reflex.phaseDeg.size(); ++i) {
+        wraps += std::fabs(reflex.phaseDeg[i] - reflex.phaseDeg[i - 1]) > 180;
+    }
+    EXPECT_EQ(wraps, 1);
+    std::size_t segments = 0;
+    for (const auto& l : phase.opsOf<LineOp>()) {
+        if (l.pen == Pen{2, kRed}) {
+            ++segments;
+            EXPECT_LT(std::fabs(l.y2 - l.y1), (kGraphBottom - kGraphTop) / 2.0);
+        }
+    }
+    EXPECT_EQ(segments, reflex.frequencyHz.size() - 2);
+
     // Missing values: the reason in the plot, no curve.
     d.elemSd = 0;
     list.clear();

@@ -120,9 +120,17 @@ private slots:
         QCOMPARE(list->count(), 7);
         choose(list, entry);
         QCOMPARE(list->currentText(), entry);
-        QVERIFY(s.graph()->captions().title.startsWith(entry + QStringLiteral(" - 1 st ")));
+        QVERIFY(s.graph()->captions().title.startsWith(entry + QStringLiteral(" (")));
+        QVERIFY(s.graph()->captions().title.contains(QStringLiteral(") - 1 st Dynaudio 30W54")));
         if (missing.isEmpty()) {
-            QCOMPARE(s.linesIn(kRedCurve), kSegments);
+            // A phase breaks where it wraps from -180° to 180°.
+            const auto q = static_cast<AnalysisQuantity>(list->currentIndex());
+            const std::vector<double>& curve = *s.window->curves().curves(q).front();
+            int wraps = 0;
+            for (std::size_t i = 1; i < curve.size(); ++i) {
+                wraps += std::fabs(curve[i] - curve[i - 1]) > 180;
+            }
+            QCOMPARE(s.linesIn(kRedCurve) + wraps, kSegments);
         } else {
             QCOMPARE(s.linesIn(kRedCurve), 0);
             QVERIFY(s.says(missing.toStdString()));
