@@ -60,6 +60,9 @@ void ElementDataWindow::showValues() {
     ui_->qestext->setText(numberText(d.elemQes));
     ui_->coilrestext->setText(numberText(d.elemRe));
     ui_->serialrestext->setText(numberText(d.seriesRes));
+    ui_->txtle->setText(numberText(d.elemLe));
+    ui_->txtxmax->setText(numberText(d.elemXmax));
+    ui_->txtpe->setText(numberText(d.elemPe));
     ui_->qmstext->setEnabled(qmsQes);
     ui_->qestext->setEnabled(qmsQes);
     ui_->Label3->setText(qmsQes ? QStringLiteral("Qes & Qms används")

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "analysis/analysis.h"
 #include "core/elementfigures.h"
 #include "core/numbertext.h"
 #include "core/textfile.h"
@@ -24,6 +25,12 @@ namespace kavelo {
 namespace {
 
 constexpr const char* kFolderFileName = "mapp.ini";
+
+/// The check of Xmax, Pe and Le: 0 (not given) or within the limits, both
+/// ends included.
+Check givenWithin(ValueLimits limits) {
+    return openRange(limits.high * 2, 0, [limits](double v) { return limits.acceptsOrNone(v); });
+}
 
 /// The number a field shows, 0 when it shows none.
 float fieldNumber(const QLineEdit* field) {
@@ -149,8 +156,23 @@ void ElementEditorWindow::setUpFields() {
          .extra = [this] { computedQtsUpdate(); }},
         {.field = ui_->coilrestext,
          .stored = storedIn(record_.re),
-         .enter = {.to = ui_->modeltext},
+         .enter = {.to = ui_->txtle},
          .check = openRange(30, 1),
+         .reset = resetTo(QStringLiteral("0"))},
+        {.field = ui_->txtle,
+         .stored = storedIn(record_.le),
+         .enter = {.to = ui_->txtxmax},
+         .check = givenWithin(kLeLimitsMh),
+         .reset = resetTo(QStringLiteral("0"))},
+        {.field = ui_->txtxmax,
+         .stored = storedIn(record_.xmax),
+         .enter = {.to = ui_->txtpe},
+         .check = givenWithin(kXmaxLimitsMm),
+         .reset = resetTo(QStringLiteral("0"))},
+        {.field = ui_->txtpe,
+         .stored = storedIn(record_.pe),
+         .enter = {.to = ui_->modeltext},
+         .check = givenWithin(kPeLimitsW),
          .reset = resetTo(QStringLiteral("0"))},
     });
 }
@@ -218,8 +240,9 @@ void ElementEditorWindow::clearAll() {
     ui_->qestext->setEnabled(false);
     ui_->lblno->setText(QStringLiteral("---"));
     ui_->dbmw->setText(QStringLiteral("---"));
-    for (QLineEdit* field : {ui_->txttum, ui_->txtsd, ui_->resfreqtext, ui_->eqvoltext,
-                             ui_->qvaltext, ui_->qmstext, ui_->qestext, ui_->coilrestext}) {
+    for (QLineEdit* field :
+         {ui_->txttum, ui_->txtsd, ui_->resfreqtext, ui_->eqvoltext, ui_->qvaltext, ui_->qmstext,
+          ui_->qestext, ui_->coilrestext, ui_->txtle, ui_->txtxmax, ui_->txtpe}) {
         field->setText(QStringLiteral("0"));
     }
     ui_->modeltext->clear();
@@ -265,6 +288,8 @@ void ElementEditorWindow::showRecord() {
         {ui_->resfreqtext, record_.fs},  {ui_->eqvoltext, record_.vas},
         {ui_->qvaltext, record_.qts},    {ui_->qmstext, record_.qms},
         {ui_->qestext, record_.qes},     {ui_->coilrestext, record_.re},
+        {ui_->txtle, record_.le},        {ui_->txtxmax, record_.xmax},
+        {ui_->txtpe, record_.pe},
     };
     for (const auto& [field, value] : shown) {
         field->setText(plainNumberText(value));

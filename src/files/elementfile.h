@@ -55,7 +55,8 @@ SaveResult writeElementFile(const std::string& path, const ElementRecord& record
 
 /// What the windows showing the element must do after applyElementToDesign.
 /// The element data window shows elemModel, elemFs, elemVas, elemQtsFile,
-/// elemQms, elemQes, elemRe and elemSd, and elemQtsCorr as its corrected Qts;
+/// elemQms, elemQes, elemRe, elemSd, elemLe, elemXmax and elemPe, and
+/// elemQtsCorr as its corrected Qts;
 /// the main window clears "Sparad", ticks "Aktuell" as given here and
 /// recalculates.
 struct ElementApplied {

@@ -177,6 +177,59 @@ private slots:
         QCOMPARE(s.label("nyqts"), QStringLiteral("0,35"));
     }
 
+    // Le, Xmax and Pe after Re: Enter goes on through them, each refuses a
+    // value outside its limits (0 means not given), the file gets them on
+    // its lines 12 to 14, and an element opened again shows them.
+    void leXmaxAndPeFollowRe() {
+        Session s;
+        auto& editor = s.editor();
+        s.type("modeltext", QStringLiteral("Bas 200"));
+        s.type("resfreqtext", QStringLiteral("28,5"));
+        s.type("eqvoltext", QStringLiteral("62"));
+        s.type("qvaltext", QStringLiteral("0,35"));
+        s.type("coilrestext", QStringLiteral("5,6"));
+        QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("txtle"));
+        s.type("txtle", QStringLiteral("0,85"));
+        QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("txtxmax"));
+        s.type("txtxmax", QStringLiteral("101"));
+        QCOMPARE(s.host.messages().last().text, QStringLiteral("101 är ett orimligt värde!"));
+        QCOMPARE(s.text("txtxmax"), QStringLiteral("0"));
+        s.type("txtxmax", QStringLiteral("6,5"));
+        QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("txtpe"));
+        s.type("txtpe", QStringLiteral("0,5"));
+        QCOMPARE(s.host.messages().last().text, QStringLiteral("0,5 är ett orimligt värde!"));
+        s.type("txtpe", QStringLiteral("80"));
+        QCOMPARE(QApplication::focusWidget(), s.find<QLineEdit>("modeltext"));
+        QCOMPARE(editor.record().le, 0.85f);
+        QCOMPARE(editor.record().xmax, 6.5f);
+        QCOMPARE(editor.record().pe, 80.0f);
+
+        s.host.messages().answerPrompt(QStringLiteral("bas200"));
+        s.click("Command3D17");  // "&Spara"
+        QTRY_COMPARE(s.find<QListWidget>("fil")->count(), 1);
+        const auto saved =
+            readElementFile(s.dir.filePath(QStringLiteral("bas200.elm")).toStdString());
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.value.xmax, 6.5f);
+        QCOMPARE(saved.value.pe, 80.0f);
+        QCOMPARE(saved.value.le, 0.85f);
+
+        s.click("Command3D15");  // "&Nytt"
+        QTRY_COMPARE(s.text("txtxmax"), QStringLiteral("0"));
+        s.clickFile("fil", QStringLiteral("bas200.elm"));
+        QCOMPARE(s.text("txtle"), QStringLiteral("0,85"));
+        QCOMPARE(s.text("txtxmax"), QStringLiteral("6,5"));
+        QCOMPARE(s.text("txtpe"), QStringLiteral("80"));
+        // Loaded into the design, the element data view shows them.
+        s.click("cmdladdaelem");
+        QTRY_VERIFY(!editor.isVisible());
+        QCOMPARE(s.host.design().elemXmax, 6.5f);
+        auto& view = s.host.kept<QWidget>(WindowId::ElementData);
+        QCOMPARE(fieldText(&view, "txtle"), QStringLiteral("0,85"));
+        QCOMPARE(fieldText(&view, "txtxmax"), QStringLiteral("6,5"));
+        QCOMPARE(fieldText(&view, "txtpe"), QStringLiteral("80"));
+    }
+
     void modelNameTheFileCannotHoldIsRefused() {
         Session s;
         auto& editor = s.editor();
