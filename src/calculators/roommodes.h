@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/fieldlimits.h"
 
 namespace kavelo {
 
-/// The room window's measures are refused from this many metres up, and from
-/// above 0 up to this many (open form: 0 and below pass the field).
-inline constexpr double kRoomMeasureUpperM = 100;
-inline constexpr double kRoomMeasureLowerM = 0.05;
+/// The room window's measures, metres: refused from 100 up, and from above 0
+/// up to 0,05 (open form: 0 and below pass the field).
+inline constexpr FieldLimits kRoomMeasureLimitsM = openLimits(100, 0.05);
 
 /// Half the speed of sound (340 m/s), in metres per second.
 inline constexpr double kHalfSpeedOfSound = 170.0;

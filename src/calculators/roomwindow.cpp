@@ -32,7 +32,7 @@ RoomWindow::RoomWindow(Services& services, QWidget* parent)
     ui_->setupUi(this);
 
     fields_ = new NumericFields(this, messages_);
-    const Check dimension = openRange(kRoomMeasureUpperM, kRoomMeasureLowerM);
+    const Check dimension = rangeCheck(kRoomMeasureLimitsM);
     fields_->add({
         {.field = ui_->txthöjd,
          .enter = {.to = ui_->txtbredd},

@@ -6,19 +6,16 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/fieldlimits.h"
 
 namespace kavelo {
 
 /// The fields' limits: a value is refused from the upper limit up, and from
 /// above 0 up to the lower one (open form: 0 and below pass the field).
-struct FieldLimits {
-    double upper;
-    double lower;
-};
-inline constexpr FieldLimits kPowerLimitsW{10001, 0.01};
-inline constexpr FieldLimits kInductanceLimitsMh{1000, 0.01};
-inline constexpr FieldLimits kResistanceLimitsOhm{30, 0.01};
-inline constexpr FieldLimits kFrequencyLimitsHz{20001, 0.001};
+inline constexpr FieldLimits kPowerLimitsW = openLimits(10001, 0.01);
+inline constexpr FieldLimits kInductanceLimitsMh = openLimits(1000, 0.01);
+inline constexpr FieldLimits kResistanceLimitsOhm = openLimits(30, 0.01);
+inline constexpr FieldLimits kFrequencyLimitsHz = openLimits(20001, 0.001);
 
 /// The speed of sound the wavelength uses, metres per second.
 inline constexpr float kWavelengthSpeedOfSound = 344.0f;

@@ -129,6 +129,9 @@ void Invocation::parse(const std::vector<std::string>& args) {
         if (option->kind == OptionKind::Text) {
             texts_[arg] = value;
         } else if (const auto number = readNumber(value)) {
+            if (!withinLimits(*number, option->limits)) {
+                throw usageError("Värdet " + value + " för " + arg + " är orimligt");
+            }
             numbers_[arg] = *number;
         } else {
             throw usageError("Värdet " + value + " för " + arg + " är inget tal");

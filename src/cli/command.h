@@ -37,6 +37,7 @@
 
 #include "cli/cli.h"
 #include "cli/json.h"
+#include "core/fieldlimits.h"
 
 namespace kavelo::cli {
 
@@ -66,15 +67,24 @@ struct Option {
     OptionKind kind = OptionKind::Flag;
     std::string valueName;  // shown in the usage line: "ANNAN.box", "HZ"
     Need need = Need::Optional;
+    /// A number's range test: the limits of the window's field that holds
+    /// the same value, so that the command refuses what the window refuses.
+    FieldLimits limits = {};
 
     static Option flag(std::string name) {
-        return {std::move(name), OptionKind::Flag, {}, Need::Optional};
+        return {std::move(name), OptionKind::Flag, {}, Need::Optional, {}};
     }
     static Option text(std::string name, std::string valueName, Need need = Need::Optional) {
-        return {std::move(name), OptionKind::Text, std::move(valueName), need};
+        return {std::move(name), OptionKind::Text, std::move(valueName), need, {}};
     }
-    static Option number(std::string name, std::string valueName, Need need = Need::Optional) {
-        return {std::move(name), OptionKind::Number, std::move(valueName), need};
+    static Option number(std::string name, std::string valueName, Need need = Need::Optional,
+                         FieldLimits limits = {}) {
+        return {std::move(name), OptionKind::Number, std::move(valueName), need, limits};
+    }
+    /// A number checked as the window's field checks it.
+    static Option number(std::string name, std::string valueName, FieldLimits limits,
+                         Need need = Need::Optional) {
+        return number(std::move(name), std::move(valueName), need, limits);
     }
 };
 

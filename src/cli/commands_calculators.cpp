@@ -1,6 +1,8 @@
 // kavelo-cli commands of the small calculators: room, convert and calc, each
 // computing what its window shows.
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "calculators/modepicture.h"
@@ -10,7 +12,6 @@
 #include "cli/command.h"
 #include "cli/plot.h"
 #include "core/numbertext.h"
-#include "widgets/numericfield.h"
 
 namespace kavelo::cli {
 
@@ -19,29 +20,18 @@ namespace {
 /// The picture's size: the diagram's proportions (377 × 313) three times.
 constexpr QSize kRoomPictureSize{1131, 939};
 
-Failure unreasonable(std::string_view option, double v) {
-    return usageError("Värdet " + plainText15(v) + " för " + std::string(option) + " är orimligt");
-}
-
-/// A number as a window's field holds it (a single), refused as the field
-/// refuses it: from `upper` up, and above 0 up to `lower`.
-float fieldValue(const Invocation& in, std::string_view option, double upper, double lower) {
-    const double v = in.requiredNumber(option);
-    if (!passesRange(v, openRange(upper, lower))) {
-        throw unreasonable(option, v);
-    }
-    return static_cast<float>(v);
-}
-
-float fieldValue(const Invocation& in, std::string_view option, FieldLimits limits) {
-    return fieldValue(in, option, limits.upper, limits.lower);
+/// A number as a window's field holds it (a single); the option's limits
+/// have refused what the field refuses.
+float fieldValue(const Invocation& in, std::string_view option) {
+    return static_cast<float>(in.requiredNumber(option));
 }
 
 /// A number a single holds (for fields without a check).
 float singleValue(const Invocation& in, std::string_view option) {
     const double v = in.requiredNumber(option);
     if (std::fabs(v) > std::numeric_limits<float>::max()) {
-        throw unreasonable(option, v);
+        throw usageError("Värdet " + plainText15(v) + " för " + std::string(option) +
+                         " är orimligt");
     }
     return static_cast<float>(v);
 }
@@ -58,9 +48,9 @@ T computed(const Result<T>& r) {
 // --- room ---
 
 void room(const Invocation& in, Output& out) {
-    const float h = fieldValue(in, "--height", kRoomMeasureUpperM, kRoomMeasureLowerM);
-    const float w = fieldValue(in, "--width", kRoomMeasureUpperM, kRoomMeasureLowerM);
-    const float d = fieldValue(in, "--depth", kRoomMeasureUpperM, kRoomMeasureLowerM);
+    const float h = fieldValue(in, "--height");
+    const float w = fieldValue(in, "--width");
+    const float d = fieldValue(in, "--depth");
     const auto frequencies = roomModeFrequencies(h, w, d);
     const auto proportions = roomProportions(h, w, d);
     for (const Error* e : {frequencies ? nullptr : &frequencies.error(),
@@ -120,9 +110,9 @@ void room(const Invocation& in, Output& out) {
 const Registration roomCommand{Command{
     .name = "room",
     .operands = {},
-    .options = {Option::number("--height", "M", Need::Required),
-                Option::number("--width", "M", Need::Required),
-                Option::number("--depth", "M", Need::Required),
+    .options = {Option::number("--height", "M", kRoomMeasureLimitsM, Need::Required),
+                Option::number("--width", "M", kRoomMeasureLimitsM, Need::Required),
+                Option::number("--depth", "M", kRoomMeasureLimitsM, Need::Required),
                 Option::text("-o", "UT.png|UT.svg")},
     .description = R"(Rummets 14 resonansfrekvenser i listans ordning, med sina index
 (bredd, djup, höjd) och slag, och rummets värden A och B, som
@@ -224,15 +214,15 @@ struct Calculation {
 };
 
 void dbDifference(const Invocation& in, Output& out) {
-    const float small = fieldValue(in, "--small", kPowerLimitsW);
-    const float large = fieldValue(in, "--large", kPowerLimitsW);
+    const float small = fieldValue(in, "--small");
+    const float large = fieldValue(in, "--large");
     const double db = computed(powerDifferenceDb(small, large));
     out.value("lbldb", "Skillnad i dB: ", db, powerDifferenceText(db));
 }
 
 void coil(const Invocation& in, Output& out) {
-    const float mh = fieldValue(in, "--inductance", kInductanceLimitsMh);
-    const float ohm = fieldValue(in, "--resistance", kResistanceLimitsOhm);
+    const float mh = fieldValue(in, "--inductance");
+    const float ohm = fieldValue(in, "--resistance");
     const CoilWinding c = computed(coilWinding(mh, ohm));
     out.value("lblantalvarv", "Antal varv: ", c.turns, coilFigureText(c.turns));
     out.value("lbllängd", "Lindningens längd (mm): ", c.lengthMm, coilFigureText(c.lengthMm));
@@ -254,7 +244,7 @@ void equivalent(const Invocation& in, Output& out) {
 }
 
 void wavelengthOf(const Invocation& in, Output& out) {
-    const float hz = fieldValue(in, "--frequency", kFrequencyLimitsHz);
+    const float hz = fieldValue(in, "--frequency");
     const float metres = computed(wavelength(hz));
     out.value("lblvåglängd", "Våglängd i meter: ", metres, wavelengthText(metres));
 }
@@ -299,10 +289,13 @@ void calc(const Invocation& in, Output& out) {
 const Registration calcCommand{Command{
     .name = "calc",
     .operands = {{"BERÄKNING", "en beräkning (dbdiff, coil, equivalent, wavelength, delay)"}},
-    .options = {Option::number("--small", "W"), Option::number("--large", "W"),
-                Option::number("--inductance", "MH"), Option::number("--resistance", "OHM"),
+    .options = {Option::number("--small", "W", kPowerLimitsW),
+                Option::number("--large", "W", kPowerLimitsW),
+                Option::number("--inductance", "MH", kInductanceLimitsMh),
+                Option::number("--resistance", "OHM", kResistanceLimitsOhm),
                 Option::number("--count", "N"), Option::number("--size", "TUM"),
-                Option::number("--equivalent-count", "N"), Option::number("--frequency", "HZ"),
+                Option::number("--equivalent-count", "N"),
+                Option::number("--frequency", "HZ", kFrequencyLimitsHz),
                 Option::number("--distance", "CM")},
     .description = R"(Beräkningarna i Smått & gott, som fönstret visar dem:
   dbdiff --small W --large W         nivåskillnaden i dB

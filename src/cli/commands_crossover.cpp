@@ -107,8 +107,9 @@ const Registration crossoverCommand{Command{
     .operands = {},
     .options = {Option::text("--family", "NAMN", Need::Required),
                 Option::number("--order", "1-4", Need::Required), Option::flag("--lowpass"),
-                Option::flag("--highpass"), Option::number("--impedance", "OHM", Need::Required),
-                Option::number("--frequency", "HZ", Need::Required)},
+                Option::flag("--highpass"),
+                Option::number("--impedance", "OHM", kImpedanceLimitsOhm, Need::Required),
+                Option::number("--frequency", "HZ", kCrossoverFrequencyLimitsHz, Need::Required)},
     .description = R"(Delningsfiltrets komponenter (spolar i mH, kondensatorer i uF) för
 ett lågpassfilter (--lowpass) eller ett högpassfilter (--highpass),
 från förstärkaren mot elementet.
@@ -120,8 +121,8 @@ Chebychev (2), Gaussian, Legendre och Linear-Phase (4).)",
 const Registration conjugateCommand{Command{
     .name = "conjugate",
     .operands = {},
-    .options = {Option::number("--re", "OHM", Need::Required),
-                Option::number("--le", "MH", Need::Required)},
+    .options = {Option::number("--re", "OHM", kImpedanceLimitsOhm, Need::Required),
+                Option::number("--le", "MH", kVoiceCoilInductanceLimitsMh, Need::Required)},
     .description = R"(Konjugatlänken över elementet (C1 och R1 i serie) från
 talspolens Re och Le.)",
     .handler = conjugate,
@@ -130,10 +131,10 @@ talspolens Re och Le.)",
 const Registration notchCommand{Command{
     .name = "notch",
     .operands = {},
-    .options = {Option::number("--fs", "HZ", Need::Required),
-                Option::number("--re", "OHM", Need::Required),
-                Option::number("--qes", "Q", Need::Required),
-                Option::number("--qms", "Q", Need::Required)},
+    .options = {Option::number("--fs", "HZ", kNotchFsLimitsHz, Need::Required),
+                Option::number("--re", "OHM", kImpedanceLimitsOhm, Need::Required),
+                Option::number("--qes", "Q", kNotchQesLimits, Need::Required),
+                Option::number("--qms", "Q", kNotchQmsLimits, Need::Required)},
     .description = R"(Notchfiltret över elementet (C1, L1 och R1 i serie) som dämpar
 impedanstoppen vid resonansfrekvensen.)",
     .handler = notch,
@@ -142,8 +143,8 @@ impedanstoppen vid resonansfrekvensen.)",
 const Registration lpadCommand{Command{
     .name = "lpad",
     .operands = {},
-    .options = {Option::number("--impedance", "OHM", Need::Required),
-                Option::number("--attenuation", "DB", Need::Required)},
+    .options = {Option::number("--impedance", "OHM", kImpedanceLimitsOhm, Need::Required),
+                Option::number("--attenuation", "DB", kAttenuationLimitsDb, Need::Required)},
     .description = R"(Dämpningen (R1 i serie, R2 över elementet) som sänker elementet
 ett antal dB med oförändrad impedans.)",
     .handler = lpad,

@@ -1,6 +1,7 @@
 // kavelo-cli dimensions: the box dimension window's calculation, its result
 // panel as text or JSON, and its sketch as a PNG or SVG file.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -72,6 +73,15 @@ DimensionInput inputOf(const Invocation& in) {
         throw usageError("Åttahörningens höjd beräknas alltid (--solve height)");
     }
     d.thickness = number("--thickness", d.thickness);
+    // The window offers the board thicknesses of its list, and nothing else.
+    if (std::find(std::begin(kBoardThicknesses), std::end(kBoardThicknesses), d.thickness) ==
+        std::end(kBoardThicknesses)) {
+        std::string offered;
+        for (int mm : kBoardThicknesses) {
+            offered += (offered.empty() ? "" : ", ") + std::to_string(mm);
+        }
+        throw usageError("Skivtjockleken (--thickness) ska vara en av " + offered + " mm");
+    }
     return d;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/fieldlimits.h"
 
 namespace kavelo {
 
@@ -37,6 +38,17 @@ enum class PassDirection { LowPass, HighPass };
 
 inline constexpr int kMinFilterOrder = 1;
 inline constexpr int kMaxFilterOrder = 4;
+
+/// The window's fields (open form: 0 and below pass the field, the
+/// computation refuses them): impedances, resistances, Q values and the
+/// inductance share one row.
+inline constexpr FieldLimits kImpedanceLimitsOhm = openLimits(50, 0.05);
+inline constexpr FieldLimits kCrossoverFrequencyLimitsHz = openLimits(20000, 10);
+inline constexpr FieldLimits kAttenuationLimitsDb = openLimits(30, 0.05);
+inline constexpr FieldLimits kVoiceCoilInductanceLimitsMh = openLimits(50, 0.05);
+inline constexpr FieldLimits kNotchFsLimitsHz = openLimits(10000, 5);
+inline constexpr FieldLimits kNotchQesLimits = openLimits(50, 0.05);
+inline constexpr FieldLimits kNotchQmsLimits = openLimits(50, 0.5);
 
 /// The order as the order list shows it: "1:a ordningen" ... "4:e ordningen";
 /// empty outside 1 to 4.

@@ -26,10 +26,10 @@ constexpr int kPageCount = 4;
 
 /// A field of this window: read only when computing, "0" after a refused
 /// entry, Enter to the next field of its page.
-FieldSpec inputField(QLineEdit* field, QWidget* enterTo, double upper, double lower) {
+FieldSpec inputField(QLineEdit* field, QWidget* enterTo, const FieldLimits& limits) {
     return {.field = field,
             .enter = {.to = enterTo},
-            .check = openRange(upper, lower),
+            .check = rangeCheck(limits),
             .reset = resetTo(QStringLiteral("0"))};
 }
 
@@ -118,16 +118,16 @@ CrossoverWindow::~CrossoverWindow() = default;
 void CrossoverWindow::setUpFields() {
     fields_ = new NumericFields(this, messages_);
     fields_->add({
-        inputField(ui_->txtimpedans, ui_->txtdelningsfrekvens, 50, 0.05),
-        inputField(ui_->txtdelningsfrekvens, ui_->txtimpedans, 20000, 10),
-        inputField(ui_->txtimpedans2, ui_->txtdämpning, 50, 0.05),
-        inputField(ui_->txtdämpning, ui_->txtimpedans2, 30, 0.05),
-        inputField(ui_->txtrdc, ui_->txtle, 50, 0.05),
-        inputField(ui_->txtle, ui_->txtrdc, 50, 0.05),
-        inputField(ui_->txtfs8, ui_->txtre8, 10000, 5),
-        inputField(ui_->txtre8, ui_->txtqes8, 50, 0.05),
-        inputField(ui_->txtqes8, ui_->txtqms8, 50, 0.05),
-        inputField(ui_->txtqms8, ui_->txtfs8, 50, 0.5),
+        inputField(ui_->txtimpedans, ui_->txtdelningsfrekvens, kImpedanceLimitsOhm),
+        inputField(ui_->txtdelningsfrekvens, ui_->txtimpedans, kCrossoverFrequencyLimitsHz),
+        inputField(ui_->txtimpedans2, ui_->txtdämpning, kImpedanceLimitsOhm),
+        inputField(ui_->txtdämpning, ui_->txtimpedans2, kAttenuationLimitsDb),
+        inputField(ui_->txtrdc, ui_->txtle, kImpedanceLimitsOhm),
+        inputField(ui_->txtle, ui_->txtrdc, kVoiceCoilInductanceLimitsMh),
+        inputField(ui_->txtfs8, ui_->txtre8, kNotchFsLimitsHz),
+        inputField(ui_->txtre8, ui_->txtqes8, kImpedanceLimitsOhm),
+        inputField(ui_->txtqes8, ui_->txtqms8, kNotchQesLimits),
+        inputField(ui_->txtqms8, ui_->txtfs8, kNotchQmsLimits),
     });
 }
 

@@ -14,7 +14,6 @@
 #include "files/printpage.h"
 
 class QPainter;
-class QPrinter;
 
 namespace kavelo {
 
@@ -37,12 +36,5 @@ QSizeF paperTwips(const QPageSize& pageSize);
 /// do).
 QByteArray printPagePdf(const DisplayList& diagram, const PrintPageContent& content,
                         const QPageSize& pageSize = QPageSize(QPageSize::A4));
-
-/// Prints the page on a printer as the print dialog left it, on its paper. A
-/// PDF file target is written whole through a temporary file, so a failure
-/// leaves an earlier file as it was; a printer that does not take the page
-/// gives the printer error.
-SaveResult printPage(QPrinter& printer, const DisplayList& diagram,
-                     const PrintPageContent& content);
 
 }  // namespace kavelo

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "files/pageprinter.h"
 #include "files/printpagepainter.h"
 #include "files/printpreviewwindow.h"
 #include "ui_printwindow.h"

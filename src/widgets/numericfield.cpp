@@ -53,18 +53,7 @@ bool unreasonable(double v, const Check& check) {
     if (check.accepts && !check.accepts(v)) {
         return true;
     }
-    const std::optional<double> upper = check.upper.value();
-    const std::optional<double> lower = check.lower.value();
-    if (upper && v >= *upper) {
-        return true;
-    }
-    if (!lower) {
-        return false;
-    }
-    if (check.form == RangeForm::Open) {
-        return v > 0 && v <= *lower;
-    }
-    return v <= *lower;
+    return !withinLimits(v, check.form, check.upper.value(), check.lower.value());
 }
 
 // The field's stored value, compared as the single it is kept in.

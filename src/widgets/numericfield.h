@@ -64,6 +64,7 @@
 #include <vector>
 
 #include "core/designstate.h"
+#include "core/fieldlimits.h"
 
 class QLineEdit;
 class QWidget;
@@ -147,10 +148,6 @@ struct EnterRule {
     std::function<void()> action = {};
 };
 
-/// The form of the range test: none, open (zero and negative numbers pass),
-/// or closed.
-enum class RangeForm { None, Open, Closed };
-
 /// The leaving check: U, L and the form. With RangeForm::None every text is
 /// accepted (a text field, or a field whose Extra does its own reading).
 ///
@@ -173,6 +170,10 @@ inline Check openRange(Limit upper, Limit lower, std::function<bool(double)> acc
 /// Closed form: v is unreasonable when v ≥ U or v ≤ L.
 inline Check closedRange(Limit upper, Limit lower) {
     return {RangeForm::Closed, std::move(upper), std::move(lower), {}};
+}
+/// The check of a field whose limits are fixed, from its row of limits.
+inline Check rangeCheck(const FieldLimits& limits) {
+    return {limits.form, limits.upper, limits.lower, {}};
 }
 /// Whether a number passes the range test of a check (limits read now), as
 /// the leaving check decides it for a newly typed number.

@@ -136,6 +136,8 @@ private slots:
             << "--net -10" << 1 << "Kan inte visa resultat eftersom ett eller flera värden är fel.";
         QTest::newRow("unknown kind") << "--kind round" << 2 << "--kind";
         QTest::newRow("ten elements") << "--elements 10" << 2 << "--elements";
+        QTest::newRow("a board the window does not offer")
+            << "--thickness 20" << 2 << "Skivtjockleken (--thickness) ska vara en av 9, 12";
         QTest::newRow("octagon solving its width")
             << "--kind octagon --solve width" << 2 << "--solve height";
         QTest::newRow("a drawing file of another kind") << "-o skiss.jpg" << 2 << ".png eller .svg";

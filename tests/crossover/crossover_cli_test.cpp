@@ -101,9 +101,20 @@ private slots:
         QTest::newRow("conjugate Re 0") << u"conjugate --re 0 --le 0.8"_s << 1 << "Fel";
         QTest::newRow("notch Qms 0")
             << u"notch --fs 1010 --re 6.8 --qes 1.35 --qms 0"_s << 1 << "Fel";
-        QTest::newRow("notch Re beyond a single")
-            << u"notch --fs 1010 --re 1e300 --qes 1.35 --qms 4.79"_s << 1 << "Fel";
         QTest::newRow("lpad 0 dB") << u"lpad --impedance 8 --attenuation 0"_s << 1 << "Fel";
+        // What the window's fields refuse, the commands refuse.
+        QTest::newRow("notch Re beyond the field")
+            << u"notch --fs 1010 --re 1e300 --qes 1.35 --qms 4.79"_s << 2
+            << "Värdet 1e300 för --re är orimligt";
+        QTest::newRow("notch Qms 0,4") << u"notch --fs 1010 --re 6.8 --qes 1.35 --qms 0,4"_s << 2
+                                       << "Värdet 0,4 för --qms är orimligt";
+        QTest::newRow("lpad 30 dB") << u"lpad --impedance 8 --attenuation 30"_s << 2
+                                    << "Värdet 30 för --attenuation är orimligt";
+        QTest::newRow("crossover at 5 Hz")
+            << u"crossover --family Butterworth --order 2 --lowpass --impedance 8 --frequency 5"_s
+            << 2 << "Värdet 5 för --frequency är orimligt";
+        QTest::newRow("conjugate Le 50 mH")
+            << u"conjugate --re 6 --le 50"_s << 2 << "Värdet 50 för --le är orimligt";
     }
     void faultsAndFailures() {
         QFETCH(QString, args);
