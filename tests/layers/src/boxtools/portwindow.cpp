@@ -1,0 +1,1 @@
+#include "boxtools/portwindow.h"

@@ -1,0 +1,3 @@
+#include "core/plain.h"
+#include "widgets/field.h"
+#include <vector>

@@ -1,0 +1,2 @@
+#include "../widgets/field.h"
+#include "plain.h"
