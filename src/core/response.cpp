@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/curvemodel.h"
 #include "core/graph.h"
@@ -12,6 +13,7 @@ namespace kavelo {
 namespace {
 
 constexpr double kSavedLossQ = 7;
+constexpr double kMinus3Db = -3;
 constexpr Pen kSavedPen{2, kBlue};
 constexpr Pen kNormalPen{1, kBlack};
 
@@ -39,6 +41,12 @@ std::vector<CurvePoint> drawCurve(const Box& box, CheckedMath& m, Canvas& canvas
         return x;
     }();
     CanvasPoint previous;
+    // Where no point falls in the window, the label shows where the curve
+    // crosses -3 dB between two points (the last such crossing, as the last
+    // point in the window wins), so that it is never missing for a curve
+    // that does cross.
+    bool pointInWindow = false;
+    std::optional<double> crossingHz;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const int f = curveFrequencies()[i];
         double level = box.level(f, m);
@@ -50,8 +58,16 @@ std::vector<CurvePoint> drawCurve(const Box& box, CheckedMath& m, Canvas& canvas
         if (window.low < level && level < window.high) {
             if (window.updateCaption) {
                 caption = "Frekvens: " + std::to_string(f) + " Hz";
+                pointInWindow = true;
             }
             point.marked = window.mark;
+        } else if (window.updateCaption && !points.empty()) {
+            const CurvePoint& before = points.back();
+            if ((before.levelDb < kMinus3Db) != (level < kMinus3Db)) {
+                crossingHz = before.frequencyHz + (kMinus3Db - before.levelDb) *
+                                                      (f - before.frequencyHz) /
+                                                      (level - before.levelDb);
+            }
         }
         const CanvasPoint p{xs[i], levelY(point.marked ? kMinCurveLevelDb : level)};
         if (points.empty()) {
@@ -63,6 +79,9 @@ std::vector<CurvePoint> drawCurve(const Box& box, CheckedMath& m, Canvas& canvas
         points.push_back(point);
     }
     canvas.setPen(kNormalPen);
+    if (!pointInWindow && crossingHz) {
+        caption = "Frekvens: " + std::to_string(std::lround(*crossingHz)) + " Hz";
+    }
     return points;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/graph.h"
 #include "core/numbertext.h"
@@ -57,6 +59,42 @@ TEST_F(ResponseTest, ClosedBoxWorkedExample) {
     Design applied = d;
     applyResponse(applied, r);
     EXPECT_FLOAT_EQ(applied.closedQtc, 0.827f);
+}
+
+// Where the 1-Hz points step over the -3,3 … -2,7 dB window, the label shows
+// where the curve crosses -3 dB between its two neighbouring points; where a
+// point falls in the window, that point's frequency as before.
+TEST_F(ResponseTest, MinusThreeDbIsNeverMissingWhereTheCurveCrosses) {
+    int interpolated = 0;
+    for (float volume = 20; volume <= 150; volume += 1) {
+        d = testing::inBox(testing::bas200(), kBassReflexBox, volume, 28);
+        d.boxLossQ = 7;
+        const auto r = run();
+        ASSERT_FALSE(r.error.has_value()) << r.errorMessage();
+        const auto& p = r.currentPoints;
+        std::optional<std::string> inWindow;
+        std::optional<double> crossing;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (-3.3 < p[i].levelDb && p[i].levelDb < -2.7) {
+                inWindow = "Frekvens: " + std::to_string(p[i].frequencyHz) + " Hz";
+            } else if (i > 0 && (p[i - 1].levelDb < -3) != (p[i].levelDb < -3)) {
+                const double f0 = p[i - 1].frequencyHz;
+                const double f1 = p[i].frequencyHz;
+                crossing =
+                    f0 + (-3 - p[i - 1].levelDb) * (f1 - f0) / (p[i].levelDb - p[i - 1].levelDb);
+            }
+        }
+        ASSERT_TRUE(inWindow || crossing) << volume << " l: the curve never reaches -3 dB";
+        if (inWindow) {
+            EXPECT_EQ(r.caption3db, *inWindow) << volume << " l";
+        } else {
+            ++interpolated;
+            EXPECT_EQ(r.caption3db, "Frekvens: " + std::to_string(std::lround(*crossing)) + " Hz")
+                << volume << " l";
+        }
+    }
+    // The sweep holds designs whose points all miss the window.
+    EXPECT_GT(interpolated, 0);
 }
 
 TEST_F(ResponseTest, CurveIsDrawnAsADotThenLinesInRedWidthTwo) {
