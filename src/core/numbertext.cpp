@@ -153,14 +153,19 @@ std::string patternFromDecimal(Decimal d, std::string_view pattern, char sep) {
     const PatternShape s = shapeOf(pattern);
     roundDigits(d, d.pointPos + s.decimals);
     std::string out = (d.negative && !d.digits.empty()) ? "-" : "";
-    const int intDigits = std::max(d.digits.empty() ? 0 : d.pointPos, s.intZeros);
+    // At least one digit before the separator, as people write numbers
+    // ("0,5", "0"), whatever the pattern's "#" would allow.
+    const int intDigits = std::max({d.digits.empty() ? 0 : d.pointPos, s.intZeros, 1});
     for (int i = -intDigits; i < 0; ++i) {
         out += digitAt(d, i);
     }
     if (s.hasPoint) {
-        out += sep;
         int shown = d.digits.empty() ? 0 : static_cast<int>(d.digits.size()) - d.pointPos;
         shown = std::clamp(shown, s.decimalZeros, s.decimals);
+        // The separator only before decimals: "27", not "27,".
+        if (shown > 0) {
+            out += sep;
+        }
         for (int i = 0; i < shown; ++i) {
             out += digitAt(d, i);
         }

@@ -10,7 +10,7 @@
 // The files always use "." (fileNumber, parseFileNumber).
 //
 // Rounding is half away from zero on the value's shortest decimal form, so a
-// single 0.35f (really 0.3499999940...) formats as ",4" with "#.#", the way
+// single 0.35f (really 0.3499999940...) formats as "0,4" with "#.#", the way
 // the user reads the number, not the way the binary value lies.
 
 #include <optional>
@@ -29,7 +29,7 @@ void setDecimalSeparator(char separator);
 /// Reads the whole text as a decimal number with the program's separator:
 /// blanks around it, an optional sign, digits with at most one separator
 /// ("33," and ",5" included), an optional exponent ("1,5E3"). A lone
-/// separator, which the patterns write for 0, reads as 0. Empty text, stray
+/// separator, which earlier versions showed for 0, reads as 0. Empty text, stray
 /// characters or a non-finite value give nothing.
 std::optional<double> parseNumber(std::string_view text);
 
@@ -48,8 +48,9 @@ std::string plainText(float value);
 std::string plainText15(double value);
 
 /// Patterned text: "#" an optional digit, "0" a mandatory one, "." the
-/// separator, which is always written when the pattern has one. Values below
-/// 1 get no digit before the separator under "#" (",5"). A value that rounds
+/// separator, written only when decimals follow it ("27" for 27 under
+/// "#.#", "3,00" under "0.00"). At least one digit stands before the
+/// separator ("0,5", "0"). The rounding is the pattern's. A value that rounds
 /// to zero carries no minus sign. Supported patterns: "#", "#.#", "#.##",
 /// "#.###", "0.0", "0.00", "000.0" and other runs of "#" and "0".
 std::string formatPattern(double value, std::string_view pattern);

@@ -233,7 +233,7 @@ private slots:
         typeInto(f.field("boxrestext"), QStringLiteral("45"));
         click(f.find<QRadioButton>("boxtypeopt2"));
         QCOMPARE(f.messages.texts(), QStringList());
-        QCOMPARE(f.text("boxrestext"), QStringLiteral(",827"));
+        QCOMPARE(f.text("boxrestext"), QStringLiteral("0,827"));
         QCOMPARE(f.design.closedQtc, 0.827f);
         QCOMPARE(f.design.boxTuning, 45.0f);
 
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(*value, after);
     }
 
-    // Up in the volume field at 1900 shows "2000," and Down from 0 keeps 0.
+    // Up in the volume field at 1900 shows "2000" and Down from 0 keeps 0.
     void volumeStepTexts() {
         Fixture f;
         f.design.boxVolume = 1900;
@@ -353,7 +353,7 @@ private slots:
         QLineEdit* volume = f.field("boxvoltext");
         typeInto(volume, QStringLiteral("1900"));
         QTest::keyClick(volume, Qt::Key_Up);
-        QCOMPARE(volume->text(), QStringLiteral("2000,"));
+        QCOMPARE(volume->text(), QStringLiteral("2000"));
         QTest::keyClick(volume, Qt::Key_Up);
         QCOMPARE(f.design.boxVolume, 2000.0f);
     }
@@ -539,7 +539,7 @@ private slots:
         QTest::addColumn<float>("volume");
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("100 l, yes") << 100.0f << true << "30,";
+        QTest::newRow("100 l, yes") << 100.0f << true << "30";
         QTest::newRow("50 l, yes") << 50.0f << true << "37,4";
         QTest::newRow("50 l, no") << 50.0f << false << "37,4";
     }

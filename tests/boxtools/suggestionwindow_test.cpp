@@ -72,8 +72,8 @@ private slots:
                            QStringLiteral("lblavstämhög=53,6")};
         QTest::newRow("bandpass 2, Qts 0,25")
             << int(kBandpass2Box) << 0.25f << false << QStringLiteral("Lådförslag - Bandpass 2")
-            << QStringList{QStringLiteral("lblvolymbak=27,"), QStringLiteral("lblvolymfram=14,2"),
-                           QStringLiteral("lblavstämhög=78,2"), QStringLiteral("lblavstämlåg=30,")};
+            << QStringList{QStringLiteral("lblvolymbak=27"), QStringLiteral("lblvolymfram=14,2"),
+                           QStringLiteral("lblavstämhög=78,2"), QStringLiteral("lblavstämlåg=30")};
     }
     void suggestsForTheBoxType() {
         QFETCH(int, type);
@@ -115,7 +115,7 @@ private slots:
         deviation->setCurrentIndex(0);
         emit deviation->activated(0);
         drainEvents();
-        QCOMPARE(w.label("lblvolymfram"), QStringLiteral("16,"));  // (2 × 0,5 × 0,4)² × 100
+        QCOMPARE(w.label("lblvolymfram"), QStringLiteral("16"));  // (2 × 0,5 × 0,4)² × 100
 
         // 15 dB and more are refused; −20 dB passes.
         typeAndTab(w.find<QLineEdit>("txtPa"), QStringLiteral("15"));

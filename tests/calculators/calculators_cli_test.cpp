@@ -30,7 +30,7 @@ private slots:
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("expected");
         QTest::newRow("dbdiff") << u"calc dbdiff --small 160 --large 320"_s
-                                << u"Skillnad i dB: 3,\n"_s;
+                                << u"Skillnad i dB: 3\n"_s;
         QTest::newRow("coil") << u"calc coil --inductance 1 --resistance 0,5"_s
                               << u"Antal varv: 161,38\nLindningens längd (mm): 15,21\n"
                                  u"Lindningens innerdiameter (mm): 30,41\n"

@@ -19,7 +19,7 @@ TEST_F(SmallCalculatorsTest, PowerDifference) {
         float small, large;
         const char* text;
     } cases[] = {
-        {160, 320, "3,"}, {100, 1000, "10,"}, {320, 160, "-3,"}, {1, 1, ","}, {0.5f, 10000, "43,"},
+        {160, 320, "3"}, {100, 1000, "10"}, {320, 160, "-3"}, {1, 1, "0"}, {0.5f, 10000, "43"},
     };
     for (const auto& c : cases) {
         const auto db = powerDifferenceDb(c.small, c.large);
@@ -80,7 +80,7 @@ TEST_F(SmallCalculatorsTest, EquivalentDriverSize) {
         {2, 8, 1, "11,3"},
         {3, 10, 1, "17,3"},
         {1, 15, 3, "8,7"},
-        {4, 0, 1, ","},
+        {4, 0, 1, "0"},
     };
     for (const auto& c : cases) {
         const auto size = equivalentDriverSize(c.count, c.size, c.equivalent);
@@ -97,7 +97,7 @@ TEST_F(SmallCalculatorsTest, Wavelength) {
     struct Case {
         float hz;
         const char* text;
-    } cases[] = {{50, "6,88"}, {20, "17,2"}, {20000, ",02"}, {344, "1,"}};
+    } cases[] = {{50, "6,88"}, {20, "17,2"}, {20000, "0,02"}, {344, "1"}};
     for (const auto& c : cases) {
         const auto metres = wavelength(c.hz);
         ASSERT_TRUE(metres.ok()) << c.hz;
@@ -113,7 +113,7 @@ TEST_F(SmallCalculatorsTest, DelayInMicroseconds) {
     struct Case {
         float cm;
         const char* text;
-    } cases[] = {{8, "232"}, {100, "2903"}, {0, ""}, {-8, "-232"}};
+    } cases[] = {{8, "232"}, {100, "2903"}, {0, "0"}, {-8, "-232"}};
     for (const auto& c : cases) {
         const auto us = soundDelay(c.cm);
         ASSERT_TRUE(us.ok()) << c.cm;

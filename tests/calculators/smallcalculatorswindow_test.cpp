@@ -114,7 +114,7 @@ private slots:
         typeAndKey(f.field("txtlilla"), QStringLiteral("100"), Qt::Key_Tab);
         QCOMPARE(f.label("lbldb"), QStringLiteral("5,1"));  // 100 W against 320 W
         typeAndKey(f.field("txtstora"), QStringLiteral("1000"), Qt::Key_Return);
-        QCOMPARE(f.label("lbldb"), QStringLiteral("10,"));
+        QCOMPARE(f.label("lbldb"), QStringLiteral("10"));
         QVERIFY(f.field("txtlilla")->hasFocus());
         QCOMPARE(f.messages().count(), 0);
     }
@@ -125,12 +125,12 @@ private slots:
         Fixture f;
         QVERIFY(f.show());
         typeAndKey(f.field("txtstora"), QStringLiteral("1000"), Qt::Key_Tab);
-        QCOMPARE(f.label("lbldb"), QStringLiteral("8,"));  // 1000 W against 160 W
+        QCOMPARE(f.label("lbldb"), QStringLiteral("8"));  // 1000 W against 160 W
         typeAndKey(f.field("txtlilla"), QStringLiteral("20000"), Qt::Key_Tab);
         QCOMPARE(f.messages().texts(), QStringList{QStringLiteral("20000 är ett orimligt värde!")});
         QCOMPARE(f.field("txtlilla")->text(), QStringLiteral("0"));
         QVERIFY(f.field("txtlilla")->hasFocus());
-        QCOMPARE(f.label("lbldb"), QStringLiteral("8,"));
+        QCOMPARE(f.label("lbldb"), QStringLiteral("8"));
     }
 
     // A lone "?" shows the field's help and puts the stored value back,
@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("50 Hz") << QStringLiteral("50") << QStringLiteral("6,88") << QString();
         QTest::newRow("20 Hz") << QStringLiteral("20") << QStringLiteral("17,2") << QString();
-        QTest::newRow("20000 Hz") << QStringLiteral("20000") << QStringLiteral(",02") << QString();
+        QTest::newRow("20000 Hz") << QStringLiteral("20000") << QStringLiteral("0,02") << QString();
         QTest::newRow("20001 Hz") << QStringLiteral("20001") << QStringLiteral("6,88")
                                   << QStringLiteral("20001 är ett orimligt värde!");
     }

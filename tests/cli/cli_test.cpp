@@ -192,7 +192,7 @@ private slots:
         QTest::newRow("closed")
             << QString::fromStdString(closed_) << QStringLiteral("-3 dB-punkten: Frekvens: 60 Hz")
             << QStringList{QStringLiteral("Du har lyckats bra med lådans Qtc. Är lådvolymen "
-                                          "acceptabel tror jag du blir nöjd! (Qtc = ,663)"),
+                                          "acceptabel tror jag du blir nöjd! (Qtc = 0,663)"),
                            QStringLiteral("Den akusktiska volymen (Vab) är 24 liter.")};
         // 23716 × 10² / (40² × 50) − 0.732 × 10 = 22.3 cm
         QTest::newRow("bass reflex")

@@ -230,8 +230,8 @@ private slots:
         typeInto(f.field("txtrörantal_bp1"), QStringLiteral("0"));
         typeInto(f.field("txtnettovolym_bp2"), QStringLiteral("20"));
         typeInto(f.field("txtrörantal_bp2"), QStringLiteral("0"));
-        QCOMPARE(f.label("lbltotalvolym_bp1"), QStringLiteral("30,"));
-        QCOMPARE(f.label("lbltotalvolym_bp2"), QStringLiteral("20,"));
+        QCOMPARE(f.label("lbltotalvolym_bp1"), QStringLiteral("30"));
+        QCOMPARE(f.label("lbltotalvolym_bp2"), QStringLiteral("20"));
         QCOMPARE(f.text("txtbredd"), QStringLiteral("278"));
         QCOMPARE(imageOf(f.find<QLabel>("imgbandpass")),
                  boxSectionPixmap(kBandpass1Box, f.window->devicePixelRatioF()).toImage());
@@ -257,7 +257,7 @@ private slots:
         click(f.find<QRadioButton>("optlåda3"));
         QVERIFY(f.find<QWidget>("frame_mått8")->isVisible());
         typeInto(f.field("txtrörantal_8"), QStringLiteral("0"));
-        QCOMPARE(f.label("lbltotalvolym_8"), QStringLiteral("50,"));
+        QCOMPARE(f.label("lbltotalvolym_8"), QStringLiteral("50"));
         QCOMPARE(f.text("txthöjd8"), QStringLiteral("671"));
         QVERIFY(!f.field("txthöjd8")->isEnabled());
 

@@ -103,7 +103,7 @@ TEST_F(DimensionsTest, WorkedExamples) {
          30,
          20,
          278,
-         "30,",
+         "30",
          "Utvändiga mått: 638 x 335 x 338 mm.",
          {{"2 st bak/framsida:", 638, 335},
           {"2 st sidor:", 600, 300},
@@ -114,7 +114,7 @@ TEST_F(DimensionsTest, WorkedExamples) {
          30,
          20,
          278,
-         "30,",
+         "30",
          "Utvändiga mått: 644 x 344 x 344 mm.",
          {{"2 st bak/framsida:", 644, 344},
           {"2 st sidor:", 600, 300},
@@ -125,7 +125,7 @@ TEST_F(DimensionsTest, WorkedExamples) {
          50,
          0,
          671,
-         "50,",
+         "50",
          "Utvändiga mått: 709 x 338 x 338 mm.",
          {{"8 st skivor enligt följande:", 671, 140},
           {"2 st topp/botten (lock) med måtten", 338, 338}}},
@@ -300,8 +300,8 @@ TEST_F(DimensionsTest, ResultPanelLines) {
                   "Utvändiga mått: 627 x 338 x 338 mm."}));
     const auto bp = computeDimensions(bandpassExample()).value();
     const auto lines = resultPanelLines(bp);
-    EXPECT_EQ(lines[2], "Lådvolym (total), bakre kammare: 30,");
-    EXPECT_EQ(lines[3], "Lådvolym (total), främre kammare: 20,");
+    EXPECT_EQ(lines[2], "Lådvolym (total), bakre kammare: 30");
+    EXPECT_EQ(lines[3], "Lådvolym (total), främre kammare: 20");
     EXPECT_EQ(lines[5], "Bredd: 278");
     EXPECT_EQ(lines[lines.size() - 2], "Bakre kammarens bredd: 167 mm");
 }

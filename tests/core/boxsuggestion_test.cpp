@@ -85,9 +85,9 @@ TEST_F(SuggestionTest, Bandpass2FromTheTable) {
     const auto s = bandpass2Suggestion(element(30, 100, 0.25));
     ASSERT_TRUE(s);
     EXPECT_EQ(suggestionText(s.value().highTuningHz), "78,2");
-    EXPECT_EQ(suggestionText(*s.value().lowTuningHz), "30,");
+    EXPECT_EQ(suggestionText(*s.value().lowTuningHz), "30");
     EXPECT_EQ(suggestionText(s.value().frontVolumeLitres), "14,2");
-    EXPECT_EQ(suggestionText(s.value().rearVolumeLitres), "27,");
+    EXPECT_EQ(suggestionText(s.value().rearVolumeLitres), "27");
     // Qts rounds to two decimals before the look-up; 0,31 exactly has a row.
     EXPECT_TRUE(bandpass2Suggestion(element(30, 100, 0.254)));
     EXPECT_TRUE(bandpass2Suggestion(element(30, 100, decimalValue(0.31f))));

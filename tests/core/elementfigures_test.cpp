@@ -107,7 +107,7 @@ TEST_P(EfficiencyTest, AsTheElementWindowsShowIt) {
         {"Fs 28,5, Vas 62, Qes 0,4", 28.5f, 62, 0.4f, "0,35", "87,4"},
         // 4π² × 22³ × 257 / (344³ × 0.42) / 10 = 0.632 %; 89.99 dB, and "#.#" always writes
         // the separator
-        {"Fs 22, Vas 257, Qes 0,42", 22, 257, 0.42f, "0,63", "90,"},
+        {"Fs 22, Vas 257, Qes 0,42", 22, 257, 0.42f, "0,63", "90"},
         {"Qes 0", 28.5f, 62, 0, "---", "---"},
         {"efficiency rounds to 0", 28.5f, 62, 1000, "---", "---"},
         {"Qes negative: no logarithm", 28.5f, 62, -0.4f, "---", "---"},

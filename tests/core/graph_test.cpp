@@ -118,11 +118,11 @@ TEST(GraphTest, Captions) {
 TEST(GraphTest, CursorReadOut) {
     setDecimalSeparator(',');
     const auto corner = cursorValues(600, 300);
-    EXPECT_EQ(corner.frequency, "20,");
-    EXPECT_EQ(corner.level, "10,");
+    EXPECT_EQ(corner.frequency, "20");
+    EXPECT_EQ(corner.level, "10");
     const auto other = cursorValues(5300, 4100);
-    EXPECT_EQ(other.frequency, "200,");
-    EXPECT_EQ(other.level, "-30,");
+    EXPECT_EQ(other.frequency, "200");
+    EXPECT_EQ(other.level, "-30");
     EXPECT_EQ(cursorValues(mapPoint(38, 0).x, 1250 + 95 * 1.5).level, "-1,5");
 }
 

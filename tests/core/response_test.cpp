@@ -47,13 +47,13 @@ TEST(CurveFrequenciesTest, OneHundredTwentyFourPoints) {
 TEST_F(ResponseTest, ClosedBoxWorkedExample) {
     const auto r = run();
     ASSERT_FALSE(r.error.has_value());
-    EXPECT_EQ(r.tuningFieldText, ",827");
+    EXPECT_EQ(r.tuningFieldText, "0,827");
     EXPECT_FLOAT_EQ(*r.closedQtc, 0.827f);
     EXPECT_EQ(r.caption3db, "Frekvens: 45 Hz");
     EXPECT_NEAR(levelAt(r.currentPoints, 44), -3.08, 0.01);
     EXPECT_NEAR(levelAt(r.currentPoints, 45), -2.82, 0.01);
     ASSERT_TRUE(r.summary.has_value());
-    EXPECT_EQ(r.summary->text.find("(Qtc = ,827)"), r.summary->text.find("(Qtc"));
+    EXPECT_EQ(r.summary->text.find("(Qtc = 0,827)"), r.summary->text.find("(Qtc"));
     EXPECT_NE(r.summary->text.find("Den akusktiska volymen (Vab) är 60 liter."), std::string::npos);
 
     Design applied = d;

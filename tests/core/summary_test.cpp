@@ -53,14 +53,14 @@ TEST_F(SummaryTest, QtcVerdictBoundaries) {
 TEST_F(SummaryTest, ClosedBoxLineQuotesTheFieldsAndTheAcousticVolume) {
     d.boxType = kClosedBox;
     d.closedQtc = 0.827f;
-    const auto s = updateSummary(d, {"33,3", ",827"});
+    const auto s = updateSummary(d, {"33,3", "0,827"});
     EXPECT_EQ(s.text,
               "Lådans Qtc i detta fall anses vara rimligt av vissa, men kan få problem med "
-              "transienter. (Qtc = ,827)\r\nDen akusktiska volymen (Vab) är 39,96 liter.");
+              "transienter. (Qtc = 0,827)\r\nDen akusktiska volymen (Vab) är 39,96 liter.");
     EXPECT_EQ(s.colour, kDarkRed);
     EXPECT_FALSE(s.portLength.has_value());
 
-    const auto bad = updateSummary(d, {"abc", ",827"});
+    const auto bad = updateSummary(d, {"abc", "0,827"});
     EXPECT_EQ(bad.text, "Ett fel uppstod.\r\n[13] Typerna stämmer inte överens");
 }
 
@@ -116,8 +116,8 @@ TEST_F(SummaryTest, TuningAdviceAndTheTuningFieldsLimits) {
         const char* text;
         bool refused;  // the tuning field takes 5 < F < 121, and 0
     } cases[] = {
-        {37.4f, "37,4", false}, {120.9f, "120,9", false}, {121, "121,", true},
-        {5.1f, "5,1", false},   {5, "5,", true},          {0, ",", false},
+        {37.4f, "37,4", false}, {120.9f, "120,9", false}, {121, "121", true},
+        {5.1f, "5,1", false},   {5, "5", true},           {0, "0", false},
     };
     for (const auto& c : cases) {
         d.elemFs = c.fs;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Saved as 60 l for the curve, shown as built: 60 × 0,83335 = 50,001.
         ColumnCase{"saved_closed_60_litres_as_built", design(kClosedBox),
                    PrintBoxBlock::ClosedOrBassReflex,
-                   join(join(kClosedHead, {"Lådvolym: 50, liter", "Qtc: 0,7"}),
+                   join(join(kClosedHead, {"Lådvolym: 50 liter", "Qtc: 0,7"}),
                         join(kElementTail, {"Q-värde: 0,35"}))},
         ColumnCase{"current_bass_reflex", design(kBassReflexBox), PrintBoxBlock::ClosedOrBassReflex,
                    kBassReflexRows},

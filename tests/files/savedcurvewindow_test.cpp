@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("saved closed 60 l beside current bandpass 1")
             << int(kClosedBox) << false << int(kBandpass1Box)
             << QStringList{QStringLiteral("txtprincip"),    QStringLiteral("Princip: Sluten"),
-                           QStringLiteral("txtlådvolym"),   QStringLiteral("Lådvolym: 50, liter"),
+                           QStringLiteral("txtlådvolym"),   QStringLiteral("Lådvolym: 50 liter"),
                            QStringLiteral("txtavstämning"), QStringLiteral("Qtc: 0,7"),
                            QStringLiteral("txtantal"),      QStringLiteral("Antal elem.: 1 st")}
             << QStringList{QStringLiteral("princip_bp"), QStringLiteral("Princip: Bandpass typ 1"),
@@ -203,7 +203,7 @@ private slots:
         };
         const QString text = run({"parameters", current, "--saved", saved});
         for (const char* expected :
-             {"Sparade parametrar\n", "Princip: Sluten\n", "Lådvolym: 50, liter\n",
+             {"Sparade parametrar\n", "Princip: Sluten\n", "Lådvolym: 50 liter\n",
               "Aktuella parametrar\n", "Princip: Basreflex\n", "Avstämning: 32 Hz\n",
               "Antal elem.: 1 st\n"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(json.value(QStringLiteral("savedPanel")).toString(),
                  QStringLiteral("closedOrBassReflex"));
         QCOMPARE(json.value(QStringLiteral("savedBoxVolumeLitresText")).toString(),
-                 QStringLiteral("50,"));
+                 QStringLiteral("50"));
         QVERIFY(qAbs(json.value(QStringLiteral("savedBoxVolumeLitres")).toDouble() - 50.001) <
                 1e-9);
         QCOMPARE(json.value(QStringLiteral("currentTuningHz")).toDouble(), 32.0);

@@ -172,7 +172,7 @@ private slots:
         s.box.selectBoxType(kClosedBox);
         QCOMPARE(s.label("lbl3db"), QStringLiteral("Frekvens: 45 Hz"));
         QCOMPARE(s.design.closedQtc, 0.827f);
-        QVERIFY(s.label("lab").contains(QStringLiteral("(Qtc = ,827)")));
+        QVERIFY(s.label("lab").contains(QStringLiteral("(Qtc = 0,827)")));
         QVERIFY(
             s.label("lab").contains(QStringLiteral("Den akusktiska volymen (Vab) är 60 liter.")));
 
@@ -188,8 +188,8 @@ private slots:
         s.main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.main));
         QTest::mouseMove(s.graph(), s.at(20, 10));
-        QTRY_COMPARE(s.label("freqlabel"), QStringLiteral("20,"));
-        QCOMPARE(s.label("levellabel"), QStringLiteral("10,"));
+        QTRY_COMPARE(s.label("freqlabel"), QStringLiteral("20"));
+        QCOMPARE(s.label("levellabel"), QStringLiteral("10"));
     }
 
     void clickToTuneSetsTheTuningAndDrawsAMarker() {

@@ -357,16 +357,16 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("after");
-        QTest::newRow("up 100") << 100.0f << 0.0f << true << "110," << 110.0f;
-        QTest::newRow("down 100") << 100.0f << 0.0f << false << "90," << 90.0f;
-        QTest::newRow("up held at 2000") << 1900.0f << 0.0f << true << "2000," << 2000.0f;
-        // "#.##" writes 0 as a lone separator, which reads back as 0.
-        QTest::newRow("down from 0 stays 0") << 0.0f << 0.0f << false << "," << 0.0f;
-        QTest::newRow("up from 0 stays 0") << 0.0f << 0.0f << true << "," << 0.0f;
+        QTest::newRow("up 100") << 100.0f << 0.0f << true << "110" << 110.0f;
+        QTest::newRow("down 100") << 100.0f << 0.0f << false << "90" << 90.0f;
+        QTest::newRow("up held at 2000") << 1900.0f << 0.0f << true << "2000" << 2000.0f;
+        // "#.##" writes 0 as "0".
+        QTest::newRow("down from 0 stays 0") << 0.0f << 0.0f << false << "0" << 0.0f;
+        QTest::newRow("up from 0 stays 0") << 0.0f << 0.0f << true << "0" << 0.0f;
         QTest::newRow("two decimals") << 33.3f << 0.0f << true << "36,63" << 36.63f;
-        QTest::newRow("below 1") << 0.5f << 0.0f << false << ",45" << 0.45f;
-        QTest::newRow("down held at other + 1") << 50.0f << 48.0f << false << "49," << 49.0f;
-        QTest::newRow("down above the tie") << 50.0f << 40.0f << false << "45," << 45.0f;
+        QTest::newRow("below 1") << 0.5f << 0.0f << false << "0,45" << 0.45f;
+        QTest::newRow("down held at other + 1") << 50.0f << 48.0f << false << "49" << 49.0f;
+        QTest::newRow("down above the tie") << 50.0f << 40.0f << false << "45" << 45.0f;
     }
     void tenthSteps() {
         QFETCH(float, stored);
@@ -408,7 +408,7 @@ private slots:
         w.a->setFocus();
         QTest::keyClick(w.a, Qt::Key_Up);
         QCOMPARE(w.va, 74.0f);
-        QCOMPARE(w.a->text(), QStringLiteral("74,"));
+        QCOMPARE(w.a->text(), QStringLiteral("74"));
     }
 
     // Steps of one from the text, stopping at exactly 15 and exactly 3; no
