@@ -128,6 +128,7 @@ NumericFields::NumericFields(QWidget* window, Messages& messages)
         row->leaving = false;
         if (row->leaveReason != Qt::MouseFocusReason) {
             check(*row);
+            selectEnteredField(row->field);
             return;
         }
         // A click: let the press and release reach the control first, so a
@@ -138,6 +139,7 @@ NumericFields::NumericFields(QWidget* window, Messages& messages)
             if (r && r->checkPending) {
                 r->checkPending = false;
                 check(*r);
+                selectEnteredField(field);
             }
         });
     });
@@ -252,6 +254,15 @@ bool NumericFields::closeWindow(int result, const std::function<void()>& beforeC
     return true;
 }
 
+void NumericFields::selectEnteredField(const QLineEdit* left) {
+    // The check of the field left may have rewritten the field entered (the
+    // area after the diameter), which drops the selection made on entry.
+    auto* entered = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (entered && entered != left && entered->window() == window_->window() && rowOf(entered)) {
+        entered->selectAll();
+    }
+}
+
 void NumericFields::recalcIf(const Row& row, unsigned when) {
     if ((row.spec.recalc & when) && calcDirect_ && isSet(*calcDirect_) && recalculate_) {
         recalculate_();
@@ -340,6 +351,9 @@ void NumericFields::enter(Row& row) {
         s.enter.action();
     }
     recalcIf(row, kRecalcOnEnter);
+    // Typing after Enter replaces the text of the field the focus is in,
+    // this one included when the focus stays (its text may be rewritten).
+    selectEnteredField(nullptr);
 }
 
 void NumericFields::step(QLineEdit* field, bool up) {

@@ -317,6 +317,9 @@ private:
     void enter(Row& row);
     bool check(Row& row);
     void recalcIf(const Row& row, unsigned when);
+    /// Selects the whole text of the field of these that has the focus,
+    /// unless it is `left` (the field a check was run for).
+    void selectEnteredField(const QLineEdit* left);
 
     void runAfterChecks(std::function<void()> action);
 
