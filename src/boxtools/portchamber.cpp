@@ -166,20 +166,15 @@ LengthOutcome PortChamber::computeLength() {
     return LengthOutcome::Computed;
 }
 
-void PortChamber::computeAirSpeed(bool keepWithoutQes) {
+void PortChamber::computeAirSpeed() {
     const Design& d = services_.design();
-    if (!isSet(d.useQmsQes)) {
+    // Without Qms and Qes in use, or without a Qes, there is no speed to tell.
+    if (!isSet(d.useQmsQes) || !(d.elemQes > 0)) {
         c_.airSpeed->setText(qs(kNotComputedText));
         return;
     }
     const QString power = inputPowerText(services_);
     const double tuning = *values_.tuningHz;
-    if (!(d.elemQes > 0)) {
-        if (!keepWithoutQes) {
-            c_.airSpeed->setText(qs(airSpeedText(std::nullopt, tuning, power.toStdString())));
-        }
-        return;
-    }
     const auto count = numberOf(c_.count);
     const auto watts = parseNumber(power.toStdString());
     if (!count || !watts) {

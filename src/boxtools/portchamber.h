@@ -69,10 +69,9 @@ public:
     /// A zero value shows "---" and leaves the message to the caller;
     /// another failure shows its number in the air-speed label.
     LengthOutcome computeLength();
-    /// The air-speed label at the chamber's tuning and the input power;
-    /// `keepWithoutQes`: with Qes not above 0 the label keeps its text
-    /// (otherwise the sentence is shown without figures).
-    void computeAirSpeed(bool keepWithoutQes);
+    /// The air-speed label at the chamber's tuning and the input power
+    /// ("Ej beräknat" without Qms and Qes in use or with Qes not above 0).
+    void computeAirSpeed();
     /// Shows a failure's number in the air-speed label.
     void showFailure(const Error& error);
 

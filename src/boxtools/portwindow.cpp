@@ -29,11 +29,8 @@ PortWindow::PortWindow(Services& services, QWidget* parent)
         ChamberValues{&design_.boxVolume, &design_.boxTuning, &design_.portEndCorr},
         [this] { compute(); });
     chamber_->setUp();
-    const float d = design_.portDiameter == 0 ? static_cast<float>(kDefaultPortDiameterCm)
-                                              : design_.portDiameter;
-    // The fields start from the design's port (one port of 10 cm when none).
-    const std::int16_t n = design_.portCount > 0 ? design_.portCount : 1;
-    chamber_->load(QString::number(n), qs(plainText(d)), d);
+    loadPort();
+    followDesign(*this, services_.designHost(), [this] { loadPort(); });
 
     connect(ui_->Command2, &QPushButton::clicked, this,
             [this] { fields_->afterPendingChecks([this] { accept(); }); });
@@ -49,6 +46,14 @@ PortWindow::PortWindow(Services& services, QWidget* parent)
 }
 
 PortWindow::~PortWindow() = default;
+
+void PortWindow::loadPort() {
+    // The design's port (one port of 10 cm when none).
+    const float d = design_.portDiameter == 0 ? static_cast<float>(kDefaultPortDiameterCm)
+                                              : design_.portDiameter;
+    const std::int16_t n = design_.portCount > 0 ? design_.portCount : 1;
+    chamber_->load(QString::number(n), qs(plainText(d)), d);
+}
 
 void PortWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -67,7 +72,7 @@ void PortWindow::compute() {
         case LengthOutcome::Failed:
             return;
         case LengthOutcome::Computed:
-            chamber_->computeAirSpeed(false);
+            chamber_->computeAirSpeed();
             return;
     }
 }

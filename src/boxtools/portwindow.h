@@ -2,8 +2,8 @@
 // The port tube window ("Basreflexrör"): the length of the bass reflex box's
 // ports for a count and diameter, with the end correction of their mounting,
 // the length warnings and the air speed at the input power. "&OK" stores the
-// count, diameter and length. Created once and only hidden, so its fields
-// keep their texts for the run.
+// count, diameter and length. Created once and only hidden: its fields keep
+// their texts between openings until the design changes.
 
 #include <QDialog>
 
@@ -23,7 +23,7 @@ class Services;
 class PortWindow final : public QDialog {
     Q_OBJECT
 public:
-    /// The first load: d from the design's port diameter (10 when 0).
+    /// The fields and d from the design's port (one of 10 cm when none).
     explicit PortWindow(Services& services, QWidget* parent = nullptr);
     ~PortWindow() override;
 
@@ -38,6 +38,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    /// The count, diameter and area fields and d from the design's port;
+    /// at the first load and whenever the design changed while hidden.
+    void loadPort();
     /// "&Beräkna": the length, then the air speed.
     void compute();
 

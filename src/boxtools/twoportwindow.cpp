@@ -86,27 +86,42 @@ void TwoPortWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     front_->selectEndCorrection();
     rear_->selectEndCorrection();
-    computeLengths();
+    const Lengths lengths = computeLengths();
     if (hasRear()) {
-        rear_->computeAirSpeed(true);
+        computeAirSpeed(*rear_, lengths.rear);
     }
-    front_->computeAirSpeed(true);
+    computeAirSpeed(*front_, lengths.front);
 }
 
-void TwoPortWindow::computeLengths() {
-    bool zero = front_->computeLength() == LengthOutcome::ZeroValue;
-    if (hasRear()) {
-        zero = (rear_->computeLength() == LengthOutcome::ZeroValue) || zero;
+void TwoPortWindow::computeAirSpeed(PortChamber& chamber, LengthOutcome length) {
+    switch (length) {
+        case LengthOutcome::Computed:
+            chamber.computeAirSpeed();
+            return;
+        case LengthOutcome::ZeroValue:
+            // The zero may be the tuning the speed divides by.
+            chamber.controls().airSpeed->setText(qs(kNotComputedText));
+            return;
+        case LengthOutcome::Failed:
+            return;  // the label shows the failure
     }
-    if (zero) {
+}
+
+TwoPortWindow::Lengths TwoPortWindow::computeLengths() {
+    Lengths lengths{front_->computeLength(), LengthOutcome::Computed};
+    if (hasRear()) {
+        lengths.rear = rear_->computeLength();
+    }
+    if (lengths.front == LengthOutcome::ZeroValue || lengths.rear == LengthOutcome::ZeroValue) {
         services_.messages().warn(this, qs(kZeroValuesText));
     }
+    return lengths;
 }
 
 void TwoPortWindow::computeChamber(PortChamber& chamber) {
     chamber.controls().airSpeed->clear();
-    computeLengths();
-    chamber.computeAirSpeed(true);
+    const Lengths lengths = computeLengths();
+    computeAirSpeed(chamber, &chamber == front_.get() ? lengths.front : lengths.rear);
 }
 
 void TwoPortWindow::accept() {

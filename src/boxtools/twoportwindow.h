@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "boxtools/portchamber.h"
+
 namespace Ui {
 class TwoPortWindow;
 }
@@ -37,8 +39,17 @@ protected:
 
 private:
     bool hasRear() const;
+    /// How the lengths of the front and the rear chamber came out.
+    struct Lengths {
+        LengthOutcome front;
+        LengthOutcome rear;  // Computed for a box without a rear port
+    };
     /// All lengths of the box type, with one message for zero values.
-    void computeLengths();
+    Lengths computeLengths();
+    /// A chamber's air speed after its length: computed with a length,
+    /// "Ej beräknat" after a zero value (told once by the message), and the
+    /// failure's number left as it is.
+    void computeAirSpeed(PortChamber& chamber, LengthOutcome length);
     /// A compute button: its air-speed label emptied, all lengths, its air
     /// speed.
     void computeChamber(PortChamber& chamber);

@@ -98,10 +98,13 @@ Result<AirSpeed> airSpeed(const AirSpeedElement& e, double powerWatts, double di
 
 std::string airSpeedText(const std::optional<AirSpeed>& speed, double tuningHz,
                          const std::string& powerText) {
-    const std::string s = speed ? formatPattern(speed->percent, "#.##") : "";
-    const std::string v = speed ? formatPattern(speed->metresPerSecond, "#.##") : "";
-    return s + " %" + "   el.  " + v + " m/s  vid " + plainText(static_cast<float>(tuningHz)) +
-           " Hz med " + powerText + " watt inmatad effekt.";
+    if (!speed) {
+        return kNotComputedText;  // no sentence without its figures
+    }
+    return formatPattern(speed->percent, "#.##") + " %" + "   el.  " +
+           formatPattern(speed->metresPerSecond, "#.##") + " m/s  vid " +
+           plainText(static_cast<float>(tuningHz)) + " Hz med " + powerText +
+           " watt inmatad effekt.";
 }
 
 std::string portErrorText(const Error& error) {

@@ -90,7 +90,8 @@ struct AirSpeed {
 Result<AirSpeed> airSpeed(const AirSpeedElement& e, double powerWatts, double diameterCm,
                           double count, double tuningHz);
 /// The air-speed label's sentence: s " %   el.  " v " m/s  vid " F " Hz med "
-/// P " watt inmatad effekt.", with s and v left out when not computed.
+/// P " watt inmatad effekt."; "Ej beräknat" when the speed was not computed
+/// (Qes 0).
 std::string airSpeedText(const std::optional<AirSpeed>& speed, double tuningHz,
                          const std::string& powerText);
 /// The label before anything is computed, and without Qms and Qes.

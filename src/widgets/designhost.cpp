@@ -1,5 +1,7 @@
 #include "widgets/designhost.h"
 
+#include <QWidget>
+
 namespace kavelo {
 
 void DesignHost::recalculate() {
@@ -16,6 +18,11 @@ void DesignHost::setRecalculator(std::function<void()> recalculator) {
 
 void DesignHost::publishRecalculation(const ResponseResult& result) {
     emit recalculated(result);
+    emit designChanged();
+}
+
+void DesignHost::announceDesignChanged() {
+    emit designChanged();
 }
 
 void DesignHost::setPortCommandAvailable(bool available) {
@@ -33,6 +40,15 @@ void DesignHost::announceElementDataTitle(const QString& title) {
 
 void DesignHost::refreshDiagramTitle() {
     emit diagramTitleRefreshRequested();
+}
+
+void followDesign(QWidget& window, DesignHost& host, std::function<void()> refresh) {
+    QObject::connect(&host, &DesignHost::designChanged, &window,
+                     [&window, refresh = std::move(refresh)] {
+                         if (!window.isVisible()) {
+                             refresh();
+                         }
+                     });
 }
 
 }  // namespace kavelo

@@ -16,6 +16,10 @@
 //   "Sparad" and prints its drawing.
 // - the tolerance band the main diagram draws behind the current curve, which
 //   the "Toleransband" window sets.
+// - designChanged: after every change of the design (a box file opened, an
+//   element loaded, a suggestion applied, every recalculation). Windows that
+//   live on follow it through followDesign, so a hidden window never shows
+//   an earlier design when it opens again.
 
 #include <QObject>
 #include <QString>
@@ -26,6 +30,8 @@
 #include "core/canvas.h"
 #include "core/response.h"
 #include "core/summary.h"
+
+class QWidget;
 
 namespace kavelo {
 
@@ -96,8 +102,11 @@ public:
     void recalculate();
     /// The main window installs its recalculation; nullptr removes it.
     void setRecalculator(std::function<void()> recalculator);
-    /// The main window reports a finished recalculation: emits recalculated.
+    /// The main window reports a finished recalculation: emits recalculated,
+    /// then designChanged.
     void publishRecalculation(const ResponseResult& result);
+    /// The design changed without a recalculation: emits designChanged.
+    void announceDesignChanged();
 
     /// The box window's fields, while it exists (nullptr otherwise).
     BoxFields* boxFields() const { return boxFields_; }
@@ -132,6 +141,8 @@ public:
 signals:
     /// After every recalculation, with its result.
     void recalculated(const kavelo::ResponseResult& result);
+    /// After every change of the design (every recalculation included).
+    void designChanged();
     void portCommandAvailabilityChanged(bool available);
     void diagramTitleRefreshRequested();
     void elementLoaded(const QString& model);
@@ -144,5 +155,11 @@ private:
     CurveChoice* curveChoice_ = nullptr;
     std::optional<ToleranceSpreads> toleranceBand_;
 };
+
+/// Makes a window that lives on follow the design: `refresh` (which fills the
+/// window's fields from the design) runs at every design change that comes
+/// while the window is hidden. A shown window made the change itself, or is
+/// under the modal window that did, and keeps what its user typed.
+void followDesign(QWidget& window, DesignHost& host, std::function<void()> refresh);
 
 }  // namespace kavelo

@@ -128,6 +128,31 @@ private slots:
         QVERIFY(s.host.recalcs >= 1);
     }
 
+    // Left with "&Avbryt", the window shows on its next opening the ports of
+    // a design that changed meanwhile (a box file opened), and "&OK" keeps
+    // them; the area and d follow the diameter.
+    void showsTheDesignChangedWhileHidden() {
+        Shown s(portDesign());
+        auto& window = s.host.kept<PortWindow>(WindowId::Port);
+        s.show(&window);
+        typeAndTab(s.field("txtdiameter"), QStringLiteral("12"));
+        click(s.find<QPushButton>("Command1"));
+        QVERIFY(!window.isVisible());
+        s.host.design().portCount = 2;
+        s.host.design().portDiameter = 7.5f;
+        s.host.recalculate();
+        s.show(&window);
+        QCOMPARE(s.text("txtantal"), QStringLiteral("2"));
+        QCOMPARE(s.text("txtdiameter"), QStringLiteral("7,5"));
+        QCOMPARE(s.text("txtarea"), QStringLiteral("88,36"));
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("25,6"));  // d 7,5 cm, D 10,61 cm
+        click(s.find<QPushButton>("Command2"));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(int(s.host.design().portCount), 2);
+        QCOMPARE(s.host.design().portDiameter, 7.5f);
+        QCOMPARE(s.host.design().portLength, 25.6f);
+    }
+
     // A zero box volume: the message, "---", and "&OK" stores nothing but
     // still recalculates and hides.
     void zeroVolumeStoresNothing() {
@@ -163,7 +188,7 @@ private slots:
         QCOMPARE(window->windowTitle(), title);
         const bool rear = type == kBandpass2Box;
         QCOMPARE(s.find<QWidget>("Frame2")->isVisible(), rear);
-        QCOMPARE(s.label("lbllängd1"), QStringLiteral("5,"));
+        QCOMPARE(s.label("lbllängd1"), QStringLiteral("5"));
         QCOMPARE(s.label("lbllängd2"), rear ? QStringLiteral("36,6") : QStringLiteral("---"));
         QVERIFY(s.label("lblluft1").startsWith(QStringLiteral("2,5")));
         QCOMPARE(s.host.messages().count(), 0);
@@ -177,12 +202,19 @@ private slots:
         QCOMPARE(d.rearPortLength.isEmpty(), !rear);
     }
 
-    // A front tuning of 0: the message, "---" for the front, the rear as
-    // usual; "&OK" stores nothing. Without Qms and Qes: "Ej beräknat".
+    // A front tuning of 0: the one message, "---" for the front and no air
+    // speed for it (no second "Felkod 11" line), the rear as usual; "&OK"
+    // stores nothing. Without Qms and Qes: "Ej beräknat" for both.
+    void twoPortZeroFront_data() {
+        QTest::addColumn<bool>("qmsQes");
+        QTest::newRow("Qms and Qes in use") << true;
+        QTest::newRow("not in use") << false;
+    }
     void twoPortZeroFront() {
+        QFETCH(bool, qmsQes);
         Design d = portDesign(kBandpass2Box);
         d.frontTuning = 0;
-        d.useQmsQes = kFalse;
+        d.useQmsQes = toFlag(qmsQes);
         Shown s(d);
         const std::unique_ptr<QWidget> window = s.host.create(WindowId::TwoPort);
         s.show(window.get());
@@ -191,9 +223,23 @@ private slots:
         QCOMPARE(s.label("lbllängd1"), QStringLiteral("---"));
         QCOMPARE(s.label("lbllängd2"), QStringLiteral("36,6"));
         QCOMPARE(s.label("lblluft1"), QStringLiteral("Ej beräknat"));
-        QCOMPARE(s.label("lblluft2"), QStringLiteral("Ej beräknat"));
+        QCOMPARE(s.label("lblluft2").endsWith(QStringLiteral("watt inmatad effekt.")), qmsQes);
+        click(s.find<QPushButton>("Command4"));  // the front's "Beräkna"
+        QCOMPARE(s.host.messages().count(), 2);
+        QCOMPARE(s.label("lblluft1"), QStringLiteral("Ej beräknat"));
         click(s.find<QPushButton>("Command1"));
         QVERIFY(s.host.design().rearPortLength.isEmpty());
+    }
+
+    // With Qes 0 there is no air speed to tell: "Ej beräknat", not a
+    // sentence without its figures.
+    void airSpeedWithoutQes() {
+        Design d = portDesign();
+        d.elemQes = 0;
+        Shown s(d);
+        s.show(&s.host.kept<PortWindow>(WindowId::Port));
+        QCOMPARE(s.label("lbllängd"), QStringLiteral("22,3"));
+        QCOMPARE(s.label("lblluft"), QStringLiteral("Ej beräknat"));
     }
 
     // The port window's links leave it for the other tools; its own link

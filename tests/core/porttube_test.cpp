@@ -22,7 +22,7 @@ TEST_F(PortTubeTest, LengthAndWarnings) {
         {"50 l, 40 Hz, one 10 cm port", 50, 40, 10, 1, 0.732, "22,3", ""},
         {"two 10 cm ports", 50, 40, 10, 2, 0.732, "48,9", ""},
         {"20 Hz: too long", 50, 20, 10, 1, 0.732, "111,3", kTooLongText},
-        {"front chamber 30 l at 80 Hz", 30, 80, 10, 1, 0.732, "5,", ""},
+        {"front chamber 30 l at 80 Hz", 30, 80, 10, 1, 0.732, "5", ""},
         {"rear chamber 60 l at 30 Hz", 60, 30, 10, 1, 0.732, "36,6", ""},
         {"500 l at 40 Hz: too short", 500, 40, 10, 1, 0.732, "-4,4", kTooShortText},
         {"two open ends", 50, 40, 10, 1, 0.614, "23,5", ""},
@@ -60,8 +60,7 @@ TEST_F(PortTubeTest, AirSpeedSentence) {
     EXPECT_EQ(s.value().metresPerSecond, 17.23);
     EXPECT_EQ(airSpeedText(s.value(), 40, "50"),
               "5,01 %   el.  17,23 m/s  vid 40 Hz med 50 watt inmatad effekt.");
-    EXPECT_EQ(airSpeedText(std::nullopt, 40, "50"),
-              " %   el.   m/s  vid 40 Hz med 50 watt inmatad effekt.");
+    EXPECT_EQ(airSpeedText(std::nullopt, 40, "50"), "Ej beräknat");
     EXPECT_FALSE(airSpeed({30, 100, 0}, 50, 10, 1, 40));
 }
 
