@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "files/boxfile.h"
+#include "files/designfilekind.h"
 #include "ui_boxfilewindow.h"
 #include "widgets/designhost.h"
 #include "widgets/folderpanel.h"
@@ -77,6 +78,9 @@ void BoxFileWindow::showEvent(QShowEvent* event) {
     const bool save = mode_ == Mode::Save;
     ui_->txtfilnamn->setMaxLength(save ? kSaveNameLength : 32767);
     ui_->chktext->setVisible(save);
+    // A report is asked for each time: a tick left from an earlier export
+    // would write the report where the box file was meant to go.
+    ui_->chktext->setChecked(false);
     panel_->refresh();
     ui_->txtfilnamn->clear();
     ui_->txtfilnamn->setFocus();
@@ -134,10 +138,22 @@ void BoxFileWindow::run() {
 
 bool BoxFileWindow::saveText(const QString& folder, const QString& typed) {
     Messages& messages = services_.messages();
-    // A name ending in ".box" (as typed) is taken as it stands.
-    const QString name =
-        typed.endsWith(QStringLiteral(".box")) ? typed : typed + QStringLiteral(".txt");
+    // A report is a ".txt" file: a box file's name picked from the list
+    // gives its report beside it ("Min låda.box" gives "Min låda.txt").
+    QString name = typed;
+    if (name.endsWith(QStringLiteral(".box"), Qt::CaseInsensitive)) {
+        name.chop(4);
+    }
+    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+        name += QStringLiteral(".txt");
+    }
     const QString path = joinPath(folder, name);
+    // Nor is a report ever written over a design's file, whatever its name.
+    if (readsAsDesignFile(QDir::toNativeSeparators(path).toStdString())) {
+        messages.warn(this, name + QStringLiteral(" är en låd- eller elementfil. Rapporten skrivs "
+                                                  "inte över den."));
+        return false;
+    }
     if (QFileInfo::exists(path) &&
         !messages.ask(this, QStringLiteral("Filen finns redan. Vill du ersätta den?"),
                       QStringLiteral("Felmeddelande"), MessageIcon::Question)) {

@@ -13,13 +13,20 @@ void setUpElementCheckLine(QLabel& label) {
     QSizePolicy policy = label.sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     label.setSizePolicy(policy);
+    // The room of a line as long as any the check writes, wrapped as it
+    // will be: the window keeps its size when the line comes and goes.
+    label.setText(qs(*qtsMismatchLine(1.25f, 10, 0.5f)));
     label.hide();
 }
 
 void showElementCheckLine(QLabel& label, float qts, float qms, float qes) {
-    const auto line = qtsMismatchLine(qts, qms, qes);
-    label.setText(line ? qs(*line) : QString());
-    label.setVisible(line.has_value());
+    // A hidden label keeps its text, and so its room.
+    if (const auto line = qtsMismatchLine(qts, qms, qes)) {
+        label.setText(qs(*line));
+        label.show();
+    } else {
+        label.hide();
+    }
 }
 
 }  // namespace kavelo

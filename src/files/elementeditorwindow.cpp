@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <filesystem>
+#include <system_error>
+
 #include "analysis/analysis.h"
 #include "core/elementfigures.h"
 #include "core/numbertext.h"
@@ -147,7 +150,7 @@ void ElementEditorWindow::setUpFields() {
          .enter = {.to = ui_->qestext},
          .check = openRange(30, 1),
          .reset = resetTo(QStringLiteral("0")),
-         .extra = [this] { consistencyUpdate(); }},
+         .extra = [this] { computedQtsUpdate(); }},
         {.field = ui_->qestext,
          .stored = storedIn(record_.qes),
          .enter = {.to = ui_->coilrestext},
@@ -265,19 +268,20 @@ void ElementEditorWindow::openFile(const QString& name) {
                 this, QStringLiteral("Ett fel uppstod.\r\n") + qs(read.error.bracketed()),
                 programTitle());
         }
-        // The list marks the editor's file again (after the message, whose
-        // own event loop the click outlasts): "Ladda element" must not take
-        // the refused file for the element shown.
-        panel_->markFile(filePath_);
+        // The selection stays where the user moved it, so the arrow keys
+        // pass a file that cannot be read; a file found missing leaves the
+        // list.
+        if (read.status == ReadStatus::Failed &&
+            read.error.number == static_cast<int>(ErrorCode::FileNotFound)) {
+            panel_->dropFile(name);
+        }
         return;
     }
     clearAll();
     filePath_ = path;
+    // Qms and Qes stay as the file has them, used or not: the flag alone
+    // says whether they count.
     record_ = read.value;
-    if (!isSet(record_.useQmsQes)) {
-        record_.qms = 0;
-        record_.qes = 0;
-    }
     showRecord();
 }
 
@@ -364,7 +368,18 @@ void ElementEditorWindow::newFolder() {
         services_.messages().inform(this, path + QStringLiteral(" - katalogen finns redan."),
                                     programTitle(), MessageIcon::None);
     } else {
-        QDir().mkdir(path);
+        // A folder that cannot be made says why (no right to write here, a
+        // name the file system refuses).
+        std::error_code ec;
+        if (!std::filesystem::create_directory(std::filesystem::path(path.toStdU16String()), ec)) {
+            const Error error =
+                ec ? errorFromErrno(ec.value()) : makeError(ErrorCode::PathFileAccessError);
+            services_.messages().warn(this,
+                                      QStringLiteral("Mappen ") + path +
+                                          QStringLiteral(" kunde inte skapas.\r\n") +
+                                          qs(error.bracketed()),
+                                      programTitle());
+        }
     }
     panel_->refresh();
 }
@@ -386,9 +401,10 @@ void ElementEditorWindow::loadElement() {
         applyElementToDesign(services_.design(), record_);
     }
     host.announceElementLoaded(qs(record_.model), QStringLiteral("Elementdata"));
-    const QString selected = panel_->selectedFile();
-    if (files && !selected.isEmpty()) {
-        files->addRecentElement(panel_->pathOf(selected));
+    // The element's own file, not whatever the list shows selected (a file
+    // that could not be read keeps its selection).
+    if (files && !filePath_.isEmpty()) {
+        files->addRecentElement(filePath_);
     }
     accept();
 }

@@ -136,6 +136,9 @@ FolderPanel::FolderPanel(QComboBox* drives, QListWidget* folders, QListWidget* f
             emit fileChosen(item->text());
         }
     });
+    connect(
+        files_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex&, const QModelIndex& previous) { previousRow_ = previous.row(); });
     connect(files_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit fileActivated(item->text()); });
     files_->installEventFilter(this);
@@ -301,6 +304,48 @@ void FolderPanel::markFile(const QString& path) {
         Qt::QueuedConnection);
 }
 
+void FolderPanel::dropFile(const QString& name) {
+    // After the event at hand: the list is still handling the key or click
+    // that chose the file.
+    QMetaObject::invokeMethod(
+        this,
+        [this, name] {
+            const int row = static_cast<int>(names_.indexOf(name));
+            if (row < 0) {
+                return;
+            }
+            const bool current = files_->currentRow() == row;
+            const QString back =
+                current && previousRow_ >= 0 && previousRow_ != row && previousRow_ < names_.size()
+                    ? names_[previousRow_]
+                    : QString();
+            const QSignalBlocker block(files_);
+            names_.removeAt(row);
+            delete files_->takeItem(row);
+            if (!current) {
+                return;
+            }
+            const int backRow = back.isEmpty() ? -1 : static_cast<int>(names_.indexOf(back));
+            if (backRow < 0) {
+                files_->setCurrentRow(-1);
+                files_->clearSelection();
+            } else {
+                files_->setCurrentRow(backRow, QItemSelectionModel::ClearAndSelect);
+            }
+            rowBeforePress_ = -1;
+        },
+        Qt::QueuedConnection);
+}
+
+bool FolderPanel::prepareTrash() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir::isAbsolutePath(data)) {
+        return false;
+    }
+    const QDir trash(data + QStringLiteral("/Trash"));
+    return trash.mkpath(QStringLiteral("files")) && trash.mkpath(QStringLiteral("info"));
+}
+
 void FolderPanel::deleteSelectedFile() {
     const QString name = selectedFile();
     if (name.isEmpty()) {
@@ -313,19 +358,15 @@ void FolderPanel::deleteSelectedFile() {
         return;
     }
     const QString path = pathOf(name);
-    // The desktop's trash where there is one for this file; otherwise, or
-    // when the trash refuses it, the file is deleted.
-    if (!QFile::moveToTrash(path)) {
-        std::error_code ec;
-        const std::filesystem::path file(path.toStdU16String());
-        if (!std::filesystem::is_regular_file(file, ec)) {
-            ec = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-        } else {
-            std::filesystem::remove(file, ec);
-        }
-        if (ec) {
-            messages_.warn(files_->window(), errorText(errorFromErrno(ec.value())), programTitle());
-        }
+    // The desktop's trash, whose folders are made when missing (without them
+    // the platform's move could put the file into folders under the current
+    // one). A file the trash does not take stays: nothing is deleted for good.
+    if (!prepareTrash() || !QFile::moveToTrash(path)) {
+        messages_.warn(files_->window(),
+                       QStringLiteral("Filen ''") + name +
+                           QStringLiteral("'' kunde inte flyttas till papperskorgen och har "
+                                          "inte raderats."),
+                       programTitle());
     }
     refresh();
 }
@@ -335,6 +376,21 @@ bool FolderPanel::eventFilter(QObject* watched, QEvent* event) {
     // sends events here, and asking it for its viewport then is undefined.
     if (event->type() == QEvent::Resize && watched == folderLabel_) {
         showFolderName();
+    } else if (event->type() == QEvent::FocusIn && watched == files_ && !focusing_) {
+        // Focus alone chooses no file: the list makes its first file current
+        // when it gets the focus without one, which would load that file. The
+        // current row stays as it was; a click or an arrow key chooses.
+        const int before = files_->currentRow();
+        focusing_ = true;
+        {
+            const QSignalBlocker block(files_);
+            QCoreApplication::sendEvent(files_, event);
+            if (files_->currentRow() != before) {
+                files_->setCurrentRow(before);
+            }
+        }
+        focusing_ = false;
+        return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched == files_->viewport()) {
         rowBeforePress_ = files_->currentRow();
     } else if (watched == files_ && deleteAllowed_ && event->type() == QEvent::KeyPress &&

@@ -13,7 +13,8 @@
 //   double click or Enter opens one;
 // - the file list holds the files matching the pattern, sorted as the
 //   platform sorts names; with deleting allowed, the Delete key asks and then
-//   moves the file to the desktop's trash (or deletes it where there is none).
+//   moves the file to the desktop's trash (and deletes nothing when it cannot);
+//   a click or an arrow key chooses a file, the focus alone never does.
 
 #include <QObject>
 #include <QString>
@@ -67,6 +68,10 @@ public:
     /// it, and nothing otherwise, once the event at hand is done; no file is
     /// chosen by it.
     void markFile(const QString& path);
+    /// Takes a file found missing off the file list, once the event at hand
+    /// is done; the file that was current before it becomes current again,
+    /// without being chosen, so the arrow keys go on from there.
+    void dropFile(const QString& name);
     /// The names the file list shows, in order.
     QStringList fileNames() const { return names_; }
 
@@ -93,6 +98,9 @@ private:
     void chooseDrive(int index);
     void openFolderItem(QListWidgetItem* item);
     void deleteSelectedFile();
+    /// Makes the user's trash folders where they are missing; false when
+    /// there is no place for them.
+    static bool prepareTrash();
     /// Selects the drive entry that holds the folder shown.
     void showDriveOf(const QString& folder);
     void showFolderName();
@@ -108,6 +116,8 @@ private:
     int driveIndex_ = -1;
     int rowBeforePress_ = -1;
     bool deleteAllowed_ = false;
+    bool focusing_ = false;  // the file list's focus-in event is being delivered
+    int previousRow_ = -1;   // the file list's current row before the last change
 };
 
 }  // namespace kavelo

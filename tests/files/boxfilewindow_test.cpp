@@ -142,25 +142,62 @@ private slots:
         }
     }
 
-    void reportNamedBoxIsRefusedWhenOpened() {
+    // A report never takes a box file's place: the tick starts cleared at
+    // each opening, a box file's name picked from the list gives a ".txt"
+    // beside it, and no file that reads as a box or element file is written
+    // over, whatever its name.
+    void reportNeverOverADesignFile() {
         Session s;
         QTemporaryDir dir;
-        QFile old(dir.filePath(QStringLiteral("rapport.box")));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.close();
-        // The name is longer than the field takes: picked from the list, whole.
         auto& save = s.show(WindowId::BoxFileSave, dir.path());
-        save.findChild<QCheckBox*>(QStringLiteral("chktext"))->setChecked(true);
+        auto* asText = save.findChild<QCheckBox*>(QStringLiteral("chktext"));
+        Session::enter(save, QStringLiteral("Min låda"));
+        const QString box = dir.filePath(QStringLiteral("Min låda.box"));
+        const QString boxBytes = fileText(box);
+        QVERIFY(boxBytes.startsWith(QStringLiteral("\"Kavelo 2.0 box\"")));
+
+        s.show(WindowId::BoxFileSave, dir.path());
+        asText->setChecked(true);
+        Session::enter(save, QStringLiteral("r"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("r.txt"))));
+
+        s.show(WindowId::BoxFileSave, dir.path());
+        QVERIFY(!asText->isChecked());
+        asText->setChecked(true);
         QListWidget* list = Session::list(save);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0)).center());
-        QCOMPARE(Session::name(save)->text(), QStringLiteral("rapport.box"));
-        s.host.messages().answerAsk(true);
+        QCOMPARE(Session::name(save)->text(), QStringLiteral("Min låda.box"));
         QTest::keyClick(Session::name(save), Qt::Key_Return);
         QVERIFY(!save.isVisible());
+        QCOMPARE(fileText(box), boxBytes);
         QVERIFY(
-            fileText(dir.filePath(QStringLiteral("rapport.box"))).startsWith(QStringLiteral("H")));
-        s.host.messages().clear();
+            fileText(dir.filePath(QStringLiteral("Min låda.txt"))).startsWith(QStringLiteral("H")));
+
+        // A box file kept under a report's name is not written over either.
+        QVERIFY(QFile::copy(box, dir.filePath(QStringLiteral("kopia.txt"))));
+        s.show(WindowId::BoxFileSave, dir.path());
+        asText->setChecked(true);
+        Session::enter(save, QStringLiteral("kopia"));
+        QCOMPARE(s.host.messages().texts(),
+                 QStringList{QStringLiteral(
+                     "kopia.txt är en låd- eller elementfil. Rapporten skrivs inte över den.")});
+        QVERIFY(save.isVisible());
+        QCOMPARE(fileText(dir.filePath(QStringLiteral("kopia.txt"))), boxBytes);
+        QCOMPARE(s.host.messages().unscripted(), 0);
+    }
+
+    // A file named ".box" that is no box file is refused when opened.
+    void reportNamedBoxIsRefusedWhenOpened() {
+        Session s;
+        QTemporaryDir dir;
+        QFile report(dir.filePath(QStringLiteral("rapport.box")));
+        QVERIFY(report.open(QIODevice::WriteOnly));
+        report.write(
+            "H\xf6"
+            "gtalarl\xe5"
+            "da konstruerad med Kavelo 2.0\r\n");
+        report.close();
         const QString title = s.main->windowTitle();
         s.host.design().boxVolume = 20;
         auto& open = s.show(WindowId::BoxFileOpen, dir.path());
@@ -171,6 +208,27 @@ private slots:
         QCOMPARE(s.host.design().boxVolume, 20.0f);
         QCOMPARE(s.main->windowTitle(), title);
         QVERIFY(s.host.design().boxFilePath.empty());
+    }
+
+    // The focus coming into the file list takes no name from it: only a
+    // click or an arrow key on a file does.
+    void focusInTheListKeepsTheTypedName() {
+        Session s;
+        QTemporaryDir dir;
+        QFile box(dir.filePath(QStringLiteral("bp2.box")));
+        QVERIFY(box.open(QIODevice::WriteOnly));
+        box.close();
+        auto& save = s.show(WindowId::BoxFileSave, dir.path());
+        QListWidget* list = Session::list(save);
+        QTest::keyClicks(Session::name(save), QStringLiteral("ny"));
+        for (int presses = 0; QApplication::focusWidget() != list && presses < 10; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), list);
+        drainEvents();
+        QCOMPARE(Session::name(save)->text(), QStringLiteral("ny"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(Session::name(save)->text(), QStringLiteral("bp2.box"));
     }
 
     void openMissingAndEmptyNames() {

@@ -149,6 +149,27 @@ private slots:
         QCOMPARE(s.host.messages().last().text, QStringLiteral("0,03 är ett orimligt värde!"));
     }
 
+    // The computed Qts and the check's line show the same value as Qms
+    // changes, and the window keeps its size as the line comes and goes.
+    void checkLineAgreesAndKeepsTheWindow() {
+        Session s;
+        auto& editor = s.editor();
+        QTest::mouseClick(s.find<QCheckBox>("chkOviktiga"), Qt::LeftButton);
+        s.type("qvaltext", QStringLiteral("0,35"));
+        s.type("qmstext", QStringLiteral("2,9"));
+        s.type("qestext", QStringLiteral("0,4"));
+        drainEvents();
+        const QSize size = editor.size();
+        QVERIFY(!s.find<QLabel>("lblkontroll")->isVisible());
+        s.type("qmstext", QStringLiteral("4"));
+        drainEvents();
+        QCOMPARE(s.label("nyqts"), QStringLiteral("0,36"));
+        QCOMPARE(s.label("lblkontroll"),
+                 QStringLiteral("Qts stämmer inte med Qms och Qes: 0,35 mot 0,36."));
+        QVERIFY(s.find<QLabel>("lblkontroll")->isVisible());
+        QCOMPARE(editor.size(), size);
+    }
+
     void saveListOpenRoundTrip() {
         Session s;
         auto& editor = s.editor();
@@ -314,15 +335,164 @@ private slots:
         QCOMPARE(editor.filePath(), QDir::toNativeSeparators(good));
         QCOMPARE(s.find<QLineEdit>("resfreqtext")->text(), QStringLiteral("28,5"));
         QCOMPARE(editor.record(), bas200());
-        // The list shows the file being edited again, so "Ladda element"
-        // puts that file first among the recent elements, not the refused one.
-        QTRY_COMPARE(editor.folderPanel().selectedFile(), QStringLiteral("bas.elm"));
+        // The selection stays on a file that is there, so the arrow keys go
+        // on past it; a missing one leaves the list, the edited one current.
+        if (vanishes) {
+            QTRY_COMPARE(editor.folderPanel().fileNames(), QStringList{QStringLiteral("bas.elm")});
+            QCOMPARE(editor.folderPanel().selectedFile(), QStringLiteral("bas.elm"));
+        } else {
+            drainEvents();
+            QCOMPARE(editor.folderPanel().selectedFile(), QStringLiteral("x.elm"));
+        }
+        // "Ladda element" puts the element's own file first among the recent
+        // elements, not the refused one.
         s.click("cmdladdaelem");
         QTRY_VERIFY(!editor.isVisible());
         QCOMPARE(s.host.kept<MainWindow>(WindowId::Main)
                      .findChild<QAction*>(QStringLiteral("mnuRecent0"))
                      ->text(),
                  QDir::toNativeSeparators(good));
+    }
+
+    // The arrow keys go through the list: a file that vanished is said so and
+    // taken off the list, one that cannot be read is said so and passed.
+    void arrowKeysPassFilesThatCannotBeRead() {
+        Session s;
+        ElementRecord other = bas200();
+        other.fs = 30;
+        QVERIFY(
+            writeElementFile(s.dir.filePath(QStringLiteral("a.elm")).toStdString(), bas200()).ok());
+        writeFile(s.dir.filePath(QStringLiteral("b.elm")), "x");
+        QVERIFY(
+            writeElementFile(s.dir.filePath(QStringLiteral("c.elm")).toStdString(), other).ok());
+        writeFile(s.dir.filePath(QStringLiteral("d.elm")), "\"Kavelo 2.0 box\"\r\n");
+        auto& editor = s.editor();
+        auto* list = s.find<QListWidget>("fil");
+        const auto at = [&s](const char* name) {
+            return QDir::toNativeSeparators(s.dir.filePath(QString::fromLatin1(name)));
+        };
+        s.clickFile("fil", QStringLiteral("a.elm"));
+        QVERIFY(QFile::remove(s.dir.filePath(QStringLiteral("b.elm"))));
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(s.host.messages().texts(),
+                 QStringList{QStringLiteral("Ett fel uppstod.\r\n[53] Filen hittades inte")});
+        QTRY_COMPARE(editor.folderPanel().fileNames(),
+                     (QStringList{QStringLiteral("a.elm"), QStringLiteral("c.elm"),
+                                  QStringLiteral("d.elm")}));
+        QCOMPARE(editor.filePath(), at("a.elm"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(editor.filePath(), at("c.elm"));
+        QCOMPARE(s.text("resfreqtext"), QStringLiteral("30"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(s.host.messages().last().text, QStringLiteral("Kan inte läsa denna fil!"));
+        QCOMPARE(editor.filePath(), at("c.elm"));
+        drainEvents();
+        QCOMPARE(editor.folderPanel().selectedFile(), QStringLiteral("d.elm"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(editor.filePath(), at("a.elm"));
+        QCOMPARE(s.text("resfreqtext"), QStringLiteral("28,5"));
+        QCOMPARE(s.host.messages().count(), 2);
+    }
+
+    // Only a click or an arrow key on a file loads it: the keyboard focus
+    // coming into the list leaves the element being typed as it is.
+    void focusInTheFileListLoadsNothing() {
+        Session s;
+        QVERIFY(
+            writeElementFile(s.dir.filePath(QStringLiteral("a.elm")).toStdString(), bas200()).ok());
+        auto& editor = s.editor();
+        s.click("Command3D15");  // "&Nytt"
+        drainEvents();
+        s.type("modeltext", QStringLiteral("Osparat"));
+        s.type("txttum", QStringLiteral("10"));
+        auto* list = s.find<QListWidget>("fil");
+        for (int presses = 0; QApplication::focusWidget() != list && presses < 40; ++presses) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            drainEvents();
+        }
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(s.text("modeltext"), QStringLiteral("Osparat"));
+        QCOMPARE(editor.record().model, std::string("Osparat"));
+        QCOMPARE(editor.record().sizeInch, 10.0f);
+        QVERIFY(editor.filePath().isEmpty());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(s.text("modeltext"), QStringLiteral("Bas 200"));
+        QCOMPARE(editor.filePath(),
+                 QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("a.elm"))));
+    }
+
+    // Qms and Qes not in use stay in the file as it had them: opening and
+    // saving again keeps them, and the flag alone says they are not used.
+    void qmsAndQesNotInUseAreKept() {
+        Session s;
+        ElementRecord unused = bas200();
+        unused.qms = 4.87f;
+        unused.qes = 0.49f;
+        unused.useQmsQes = kFalse;
+        const QString path = s.dir.filePath(QStringLiteral("a.elm"));
+        QVERIFY(writeElementFile(path.toStdString(), unused).ok());
+        auto& editor = s.editor();
+        s.clickFile("fil", QStringLiteral("a.elm"));
+        QCOMPARE(s.text("qmstext"), QStringLiteral("4,87"));
+        QCOMPARE(s.text("qestext"), QStringLiteral("0,49"));
+        QVERIFY(!s.find<QLineEdit>("qmstext")->isEnabled());
+        QCOMPARE(s.label("nyqts"), QStringLiteral("0,35"));
+        QCOMPARE(s.label("lblno"), QStringLiteral("---"));
+        s.click("Command3D17");  // "&Spara" over its own file
+        drainEvents();
+        QCOMPARE(editor.filePath(), QDir::toNativeSeparators(path));
+        const auto back = readElementFile(path.toStdString());
+        QVERIFY(back.ok());
+        QCOMPARE(back.value, unused);
+        QCOMPARE(s.host.messages().count(), 0);
+    }
+
+    // Delete moves the file to the user's trash, whose folders are made when
+    // missing, and nowhere else; without a place for the trash it says so
+    // and deletes nothing. The focus coming back loads no other file.
+    void deleteMovesToTheTrashOrNothing() {
+        Session s;
+        QTemporaryDir home;
+        QTemporaryDir started;  // the folder the program was started from
+        const QString formerCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(started.path()));
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("share")).toUtf8());
+        ElementRecord other = bas200();
+        other.model = "Andra";
+        const QString a = s.dir.filePath(QStringLiteral("a.elm"));
+        const QString b = s.dir.filePath(QStringLiteral("b.elm"));
+        QVERIFY(writeElementFile(a.toStdString(), bas200()).ok());
+        QVERIFY(writeElementFile(b.toStdString(), other).ok());
+        auto& editor = s.editor();
+        auto* list = s.find<QListWidget>("fil");
+        s.clickFile("fil", QStringLiteral("a.elm"));
+        s.host.messages().answerAsk(true);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY(!QFile::exists(a));
+        QVERIFY(QFileInfo(home.filePath(QStringLiteral("share/Trash/files"))).isDir());
+        QVERIFY(QDir(started.path()).isEmpty());
+        QCOMPARE(editor.folderPanel().fileNames(), QStringList{QStringLiteral("b.elm")});
+        // The question's box gives the focus back to the list.
+        list->clearFocus();
+        list->setFocus(Qt::ActiveWindowFocusReason);
+        drainEvents();
+        QCOMPARE(s.text("modeltext"), QStringLiteral("Bas 200"));
+        QCOMPARE(editor.filePath(), QDir::toNativeSeparators(a));
+
+        writeFile(home.filePath(QStringLiteral("fil")), "x");
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("fil/share")).toUtf8());
+        s.clickFile("fil", QStringLiteral("b.elm"));
+        s.host.messages().answerAsk(true);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(s.host.messages().last().text,
+                 QStringLiteral("Filen ''b.elm'' kunde inte flyttas till papperskorgen och har "
+                                "inte raderats."));
+        QVERIFY(QFile::exists(b));
+        QVERIFY(QDir(started.path()).isEmpty());
+        QDir::setCurrent(formerCurrent);
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void failedSaveKeepsTheFormerFile() {
@@ -429,6 +599,14 @@ private slots:
         QTRY_COMPARE(s.host.messages().last().text,
                      QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("Nya"))) +
                          QStringLiteral(" - katalogen finns redan."));
+        // A folder that cannot be made says why.
+        s.host.messages().answerPrompt(QStringLiteral("Saknas/Ny"));
+        s.click("cmdskapamapp");
+        QTRY_COMPARE(s.host.messages().last().text,
+                     QStringLiteral("Mappen ") +
+                         QDir::toNativeSeparators(s.dir.filePath(QStringLiteral("Saknas/Ny"))) +
+                         QStringLiteral(" kunde inte skapas.\r\n[53] Filen hittades inte"));
+        QCOMPARE(s.host.messages().last().title, QStringLiteral("Kavelo"));
     }
 
     void pickerPreviewsAndLoads() {
@@ -479,6 +657,23 @@ private slots:
                      .findChild<QAction*>(QStringLiteral("mnuRecent0"))
                      ->text(),
                  path);
+    }
+
+    // Tab goes through the buttons as they stand: "&Hjälp", "Avbryt", "&OK".
+    void pickerTabOrderFollowsTheButtons() {
+        Session s;
+        QVERIFY(
+            writeElementFile(s.dir.filePath(QStringLiteral("a.elm")).toStdString(), bas200()).ok());
+        s.open<ElementPickerWindow>(WindowId::ElementPicker, s.dir.path());
+        s.clickFile("fillista", QStringLiteral("a.elm"));  // "&OK" can be used
+        s.find<QWidget>("enhet")->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{QStringLiteral("Command3"), QStringLiteral("Command2"),
+                                       QStringLiteral("Command1")}));
     }
 
     void pickerReadFailuresKeepTheDesign() {
