@@ -75,11 +75,10 @@ void ElementDataWindow::showValues() {
     } else {
         ui_->nyqts->setText(QStringLiteral("-"));
     }
-    if (qmsQes) {
-        const EfficiencyFigures figures = efficiencyFigures(d);
-        ui_->lblno->setText(qs(figures.efficiencyText));
-        ui_->dbmw->setText(qs(figures.sensitivityText));
-    }
+    // Only with Qms and Qes in use; never another element's figures.
+    const EfficiencyFigures figures = qmsQes ? efficiencyFigures(d) : EfficiencyFigures{};
+    ui_->lblno->setText(qs(figures.efficiencyText));
+    ui_->dbmw->setText(qs(figures.sensitivityText));
 }
 
 void ElementDataWindow::accept() {

@@ -3,6 +3,7 @@
 #include "boxtools/boxtoollinks.h"
 #include "core/elementfigures.h"
 #include "core/numbertext.h"
+#include "files/elementcheckline.h"
 #include "ui_qcorrectionwindow.h"
 #include "widgets/designhost.h"
 #include "widgets/linklist.h"
@@ -51,7 +52,16 @@ QCorrectionWindow::QCorrectionWindow(Services& services, QWidget* parent)
     ui_->serialrestext->setText(qs(plainText(design_.seriesRes)));
     ui_->coilrestext->setText(qs(plainText(design_.elemRe)));
     ui_->model->setText(qs(design_.elemModel));
-    ui_->qval->setText(qs(plainText(design_.elemQtsFile)));
+    // The Q the correction raises: with Qms and Qes in use theirs, and then
+    // the check's line when the file's Qts does not agree with it.
+    setUpElementCheckLine(*ui_->lblkontroll);
+    const auto base = baseQ(design_);
+    ui_->qval->setText(base ? qs(formatPattern(base.value(), "#.##"))
+                            : qs(plainText(design_.elemQtsFile)));
+    if (isSet(design_.useQmsQes)) {
+        showElementCheckLine(*ui_->lblkontroll, design_.elemQtsFile, design_.elemQms,
+                             design_.elemQes);
+    }
     ui_->newq->clear();
     refreshBoxToolLinks(services_, *ui_->linklist);
 

@@ -58,6 +58,11 @@ ReadResult<BoxFileContents> parseBoxFile(std::string_view text, TextEnd end) {
 
 BoxApplied applyBoxFile(Design& d, const BoxFileContents& b) {
     d.boxType = b.boxType;
+    // Another element's cone area would be foreign to this box: a file
+    // without Sd leaves another model without one.
+    if (b.elemModel != d.elemModel) {
+        d.elemSd = 0;
+    }
     d.elemModel = b.elemModel;
     d.elemFs = b.elemFs;
     d.elemVas = b.elemVas;

@@ -75,8 +75,10 @@ struct BoxApplied {
 
 /// Puts a box file that was read whole into the design (elemQtsFile takes
 /// elemQts too; a bandpass type 2 box gets its tunings in order). Xmax, Pe
-/// and Le belong to the file's element: a file without them clears them. Sd
-/// is kept when the file lacks it, as files always did.
+/// and Le belong to the file's element: a file without them clears them. So
+/// does Sd when the file gives one; a file without it keeps the design's Sd
+/// for the same model and leaves another model without one (0), so no other
+/// element's cone area stays.
 BoxApplied applyBoxFile(Design& d, const BoxFileContents& contents);
 
 /// Reads the box file and, only when it was read whole, applies it to the

@@ -18,10 +18,11 @@ namespace kavelo {
 namespace {
 
 // Layout in twips.
-constexpr double kMargin = 1134;        // 2 cm
-constexpr int kTextSize = 195;          // 9.75 points
-constexpr double kLineHeight = 270;     // 13.5 points
-constexpr double kDiagramShare = 0.75;  // of the width inside the margins
+constexpr double kMargin = 1134;             // 2 cm
+constexpr int kTextSize = 195;               // 9.75 points
+constexpr double kLineHeight = 270;          // 13.5 points
+constexpr double kDiagramWidthShare = 0.75;  // of the paper's width
+constexpr double kDiagramHeightShare = 0.5;  // of the paper's height, at most
 constexpr double kGapBelowDiagram = 500;
 constexpr double kGapBetweenBlocks = 200;
 constexpr double kLabelWidth = 1900;  // caption column of a block
@@ -84,6 +85,15 @@ double paintColumn(QPainter& p, const PrintColumn& column, const QColor& colour,
 
 }  // namespace
 
+QRectF printDiagramArea(QSizeF paper) {
+    // The drawing keeps its proportions: three quarters of the width make it
+    // 44 % of an A4 page high; a wide paper is held to half its height.
+    const double width =
+        std::min({paper.width() * kDiagramWidthShare, paper.width() - 2 * kMargin,
+                  paper.height() * kDiagramHeightShare * kCanvasWidth / kCanvasHeight});
+    return {kMargin, kMargin, width, width * kCanvasHeight / kCanvasWidth};
+}
+
 void paintPrintPage(QPainter& painter, const QRectF& target, QSizeF paper,
                     const DisplayList& diagram, const PrintPageContent& content) {
     painter.save();
@@ -93,9 +103,7 @@ void paintPrintPage(QPainter& painter, const QRectF& target, QSizeF paper,
     painter.fillRect(QRectF(QPointF(0, 0), paper), Qt::white);
 
     const double inner = paper.width() - 2 * kMargin;
-    const double diagramWidth = inner * kDiagramShare;
-    const QRectF diagramArea(kMargin, kMargin, diagramWidth,
-                             diagramWidth * kCanvasHeight / kCanvasWidth);
+    const QRectF diagramArea = printDiagramArea(paper);
     renderDiagram(painter, diagram, diagramArea);
 
     const double columnsTop = diagramArea.bottom() + kGapBelowDiagram;

@@ -21,6 +21,11 @@ namespace kavelo {
 inline constexpr QSizeF kA4Twips{11906, 16838};
 inline constexpr QSizeF kLetterTwips{12240, 15840};
 
+/// Where the page's diagram lies on paper of this size (twips): at the top
+/// left margins, three quarters of the paper's width wide, and no higher
+/// than half the paper.
+QRectF printDiagramArea(QSizeF paper);
+
 /// Draws the page: `paper` is the paper's size in twips, `target` the
 /// rectangle (in the painter's coordinates) the whole paper fills. The
 /// diagram is replayed from its display list, so it is sharp at any

@@ -70,8 +70,8 @@ private slots:
             << QStringLiteral("90,1");
         QTest::newRow("Qts alone, R1 0,6")
             << false << 0.6f << 6.0f << QStringLiteral("0,4") << QStringLiteral("0,44")
-            << QStringLiteral("Qes & Qms används inte") << QStringLiteral("--")
-            << QStringLiteral("--");
+            << QStringLiteral("Qes & Qms används inte") << QStringLiteral("---")
+            << QStringLiteral("---");
         QTest::newRow("no Re: no corrected Q")
             << true << 0.6f << 0.0f << QStringLiteral("0,4") << QStringLiteral("-")
             << QStringLiteral("Qes & Qms används") << QStringLiteral("0,65")
@@ -123,9 +123,9 @@ private slots:
         QCOMPARE(fieldText(&view, "resfreqtext"), QStringLiteral("25"));
         QCOMPARE(fieldText(&view, "coilrestext"), QStringLiteral("8"));
         QCOMPARE(labelText(&view, "Label3"), QStringLiteral("Qes & Qms används inte"));
-        // Without Qms and Qes the figures keep what they showed.
-        QCOMPARE(labelText(&view, "lblno"), efficiency);
-        QCOMPARE(labelText(&view, "dbmw"), sensitivity);
+        // Without Qms and Qes no figures, never the former element's.
+        QCOMPARE(labelText(&view, "lblno"), QStringLiteral("---"));
+        QCOMPARE(labelText(&view, "dbmw"), QStringLiteral("---"));
 
         const int recalcs = host.recalcs;
         click(childOf<QPushButton>(&view, "Command1"));
@@ -137,15 +137,21 @@ private slots:
         QTest::addColumn<bool>("qmsQes");
         QTest::addColumn<QString>("seriesRes");
         QTest::addColumn<QString>("newQ");
+        QTest::addColumn<QString>("qval");  // the Q it corrects
+        QTest::addColumn<QString>("check");
         QTest::newRow("Qts alone, R1 0,6")
-            << false << QStringLiteral("0,6") << QStringLiteral("0,44");
+            << false << QStringLiteral("0,6") << QStringLiteral("0,44") << QStringLiteral("0,4")
+            << QString();
         QTest::newRow("Qms and Qes, R1 1,2")
-            << true << QStringLiteral("1,2") << QStringLiteral("0,43");
+            << true << QStringLiteral("1,2") << QStringLiteral("0,43") << QStringLiteral("0,36")
+            << QStringLiteral("Qts stämmer inte med Qms och Qes: 0,40 mot 0,36.");
     }
     void qCorrection() {
         QFETCH(bool, qmsQes);
         QFETCH(QString, seriesRes);
         QFETCH(QString, newQ);
+        QFETCH(QString, qval);
+        QFETCH(QString, check);
         BoxHost host(elementDesign(qmsQes, 0));
         host.recalculate();
         const ResponseResult before = host.last;
@@ -156,7 +162,11 @@ private slots:
         QCOMPARE(labelText(window.get(), "model"), QStringLiteral("Test 30"));
         QCOMPARE(fieldText(window.get(), "coilrestext"), QStringLiteral("6"));
         QCOMPARE(fieldText(window.get(), "serialrestext"), QStringLiteral("0"));
-        QCOMPARE(labelText(window.get(), "qval"), QStringLiteral("0,4"));
+        QCOMPARE(labelText(window.get(), "qval"), qval);
+        QCOMPARE(childOf<QLabel>(window.get(), "lblkontroll")->isVisible(), !check.isEmpty());
+        if (!check.isEmpty()) {
+            QCOMPARE(labelText(window.get(), "lblkontroll"), check);
+        }
         QCOMPARE(labelText(window.get(), "newq"), QString());
 
         // Before "&Beräkna" there is nothing to use.

@@ -238,6 +238,23 @@ TEST_F(BoxFileTest, OlderAndUnusualFilesOpen) {
 // A bandpass type 2 file whose low tuning is not below its high tuning (a
 // file written elsewhere, or by a version that let the pair cross) opens
 // with the low tuning one hertz under the high one; the settings file too.
+TEST_F(BoxFileTest, AnotherElementsBoxTakesNoConeArea) {
+    BoxFileContents b;
+    b.boxType = kBassReflexBox;
+    b.elemModel = "Bas 200";
+    Design d = exampleDesign();
+    d.elemSd = 220;
+    applyBoxFile(d, b);
+    EXPECT_EQ(d.elemSd, 220.0f) << "the same element keeps its Sd";
+    b.elemModel = "Annan 8";
+    applyBoxFile(d, b);
+    EXPECT_EQ(d.elemSd, 0.0f) << "another element's box has no Sd given";
+    b.elemModel = "Tredje 10";
+    b.elemSd = 330;
+    applyBoxFile(d, b);
+    EXPECT_EQ(d.elemSd, 330.0f) << "a box file's own Sd";
+}
+
 TEST_F(BoxFileTest, BandpassTuningsOutOfOrderArePutInOrder) {
     BoxFileContents b;
     b.boxType = kBandpass2Box;

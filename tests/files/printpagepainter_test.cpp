@@ -91,6 +91,23 @@ private slots:
         QVERIFY(!hasColour(image, right, false));
     }
 
+    // The diagram takes about three quarters of the page's width and near
+    // half its height, in its own proportions, where it took 59 % by 34 %.
+    void diagramTakesThreeQuartersOfTheWidth_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::newRow("A4") << kA4Twips;
+        QTest::newRow("Letter") << kLetterTwips;
+    }
+    void diagramTakesThreeQuartersOfTheWidth() {
+        QFETCH(QSizeF, paper);
+        const QRectF area = printDiagramArea(paper);
+        QCOMPARE(area.width() / paper.width(), 0.75);
+        QVERIFY2(area.height() / paper.height() > 0.43 && area.height() <= paper.height() / 2,
+                 qPrintable(QString::number(area.height() / paper.height())));
+        QVERIFY(area.top() < paper.height() / 10);
+        QVERIFY(area.right() < paper.width());
+    }
+
     void cliWritesOneA4PageWithText() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
