@@ -518,6 +518,56 @@ Measured<DriverMeasurement> measureDriver(const ImpedanceCurve& freeAir, const F
     return {r, {}};
 }
 
+std::vector<ParameterRow> parameterRows(const DriverMeasurement& m, const Design* datasheet) {
+    struct Spec {
+        const char* name;
+        const char* unit;
+        const char* pattern;
+        std::optional<double> (*get)(const DriverParameters&);
+        float Design::*field;
+    };
+    static const Spec specs[] = {
+        {"Fs", "Hz", "0.0", [](const DriverParameters& p) { return std::optional(p.fsHz); },
+         &Design::elemFs},
+        {"Qms", "", "0.00", [](const DriverParameters& p) { return std::optional(p.qms); },
+         &Design::elemQms},
+        {"Qes", "", "0.000", [](const DriverParameters& p) { return std::optional(p.qes); },
+         &Design::elemQes},
+        {"Qts", "", "0.000", [](const DriverParameters& p) { return std::optional(p.qts); },
+         &Design::elemQts},
+        {"Re", "Ω", "0.00", [](const DriverParameters& p) { return std::optional(p.reOhm); },
+         &Design::elemRe},
+        {"Le", "mH", "0.00", [](const DriverParameters& p) { return p.leMh; }, &Design::elemLe},
+        {"Vas", "liter", "0.0", [](const DriverParameters& p) { return p.vasLitres; },
+         &Design::elemVas},
+        {"RMS-avvikelse", "Ω", "0.000",
+         [](const DriverParameters& p) { return std::optional(p.rmsErrorOhm); }, nullptr},
+    };
+    std::vector<ParameterRow> rows;
+    for (const Spec& s : specs) {
+        ParameterRow row{s.name, s.unit, {}, {}, {}, {}};
+        const auto text = [&](std::optional<double> v) {
+            return v ? formatPattern(*v, s.pattern) : std::string();
+        };
+        row.classic = text(s.get(m.classic));
+        if (m.fitted) {
+            row.fitted = text(s.get(*m.fitted));
+        }
+        const std::optional<double> best = s.get(m.best());
+        if (datasheet && s.field && datasheet->*s.field > 0) {
+            const double sheet = datasheet->*s.field;
+            row.datasheet = text(sheet);
+            if (best) {
+                const double percent = (*best / sheet - 1) * 100;
+                row.difference =
+                    (percent >= 0.05 ? "+" : "") + formatPattern(percent, "0.0") + " %";
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 Measured<TuningCheck> checkTuning(const Design& design, const ImpedanceCurve& measured) {
     if (design.boxType != kClosedBox && design.boxType != kBassReflexBox) {
         return {{}, "Avstämningen kan kontrolleras för slutna lådor och basreflexlådor."};

@@ -16,7 +16,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "analysis/analysis.h"
 #include "core/designstate.h"
 #include "measurement/impedancefile.h"
 
@@ -72,6 +74,26 @@ struct Measured {
 };
 
 Measured<DriverMeasurement> measureDriver(const ImpedanceCurve& freeAir, const FreeAirInputs& in);
+
+/// What the inputs take.
+inline constexpr ValueLimits kMeasuredReLimitsOhm{0.1, 100};
+inline constexpr ValueLimits kAddedMassLimitsG{0.1, 2000};
+inline constexpr ValueLimits kTestBoxLimitsLitres{0.1, 2000};
+
+/// One parameter as the window and kavelo-cli show it: the figures as text
+/// (empty where not computed), the element's datasheet value and the
+/// difference of the best figure from it in per cent ("+4,2 %").
+struct ParameterRow {
+    std::string name;  // "Fs"
+    std::string unit;  // "Hz", "liter"; empty for the Q values
+    std::string classic;
+    std::string fitted;
+    std::string datasheet;
+    std::string difference;
+};
+/// Fs, Qms, Qes, Qts, Re, Le and Vas, and the RMS difference (no datasheet
+/// value); `datasheet` may be null.
+std::vector<ParameterRow> parameterRows(const DriverMeasurement& m, const Design* datasheet);
 
 /// The free-air design of the model for the parameters: the element in a
 /// closed box a million times its Vas (whose air stiffness is then below
