@@ -154,6 +154,41 @@ TEST(DriverParameters, RefusesCurvesWithoutAResonance) {
     EXPECT_FALSE(measureDriver(cut, {}).ok());
 }
 
+TEST(DriverParameters, RowsShowTheBestBesideTheDatasheet) {
+    setDecimalSeparator(',');
+    DriverMeasurement m;
+    m.classic = {32, 4.2, 0.42, 0.38, 6.1, 0.9, std::nullopt, 0.071};
+    m.fitted = {31.5, 4.1, 0.41, 0.38, 6.1, 0.95, std::nullopt, 0.043};
+    Design sheet;
+    sheet.elemFs = 30;
+    sheet.elemQts = 0.4f;
+    sheet.elemRe = 6.1f;
+    const auto rows = parameterRows(m, &sheet);
+    ASSERT_EQ(rows.size(), 8u);
+    const auto row = [&](const char* name) {
+        for (const auto& r : rows) {
+            if (r.name == name) {
+                return r;
+            }
+        }
+        ADD_FAILURE() << name;
+        return ParameterRow{};
+    };
+    EXPECT_EQ(row("Fs").classic, "32,0");
+    EXPECT_EQ(row("Fs").fitted, "31,5");
+    EXPECT_EQ(row("Fs").datasheet, "30,0");
+    EXPECT_EQ(row("Fs").difference, "+5,0 %");
+    EXPECT_EQ(row("Qts").difference, "-5,0 %");
+    EXPECT_EQ(row("Re").difference, "0,0 %");
+    // No datasheet value (0), nothing computed, and the fit's own figure.
+    EXPECT_EQ(row("Qms").datasheet, "");
+    EXPECT_EQ(row("Qms").difference, "");
+    EXPECT_EQ(row("Vas").classic, "");
+    EXPECT_EQ(row("Le").fitted, "0,95");
+    EXPECT_EQ(row("RMS-avvikelse").unit, "Ω");
+    EXPECT_EQ(row("RMS-avvikelse").fitted, "0,043");
+}
+
 /// The Bas 200 in 50 l with one port of 7 cm, drawn for 30 Hz.
 Design bassReflexDesign() {
     const Driver e;
