@@ -63,11 +63,8 @@ AnalysisWindow::AnalysisWindow(Services& services, QWidget* parent)
     connect(&services_.designHost(), &DesignHost::recalculated, this, [this] { refresh(); });
     refresh();
 
-    // A resizable tool window: the diagram follows its size.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-    setSizeGripEnabled(true);
-    centreOnScreen(*this);
+    // The diagram follows the window's size.
+    setupToolWindow(*this, WindowSizing::Grows);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
