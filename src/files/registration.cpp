@@ -7,9 +7,15 @@
 #include "files/elementeditorwindow.h"
 #include "files/elementfile.h"
 #include "files/elementpickerwindow.h"
+#include "files/printpage.h"
+#include "files/printpreviewwindow.h"
 #include "files/printwindow.h"
 #include "files/savedcurvewindow.h"
+#include "widgets/designhost.h"
 #include "widgets/folderpanel.h"
+#include "widgets/messages.h"
+#include "widgets/services.h"
+#include "widgets/uitext.h"
 #include "widgets/windowregistry.h"
 
 namespace kavelo {
@@ -67,6 +73,32 @@ void showElementOfScreenshot(QWidget& window) {
     }
 }
 
+/// The curves the main window shows, as the page prints them.
+PrintChoice shownCurves(Services& services) {
+    const CurveChoice* curves = services.designHost().curveChoice();
+    return {curves && curves->currentShown(), curves && curves->savedShown()};
+}
+
+/// "Förhandsgranska" of the main window: the page of the curves it shows,
+/// without free text.
+std::unique_ptr<QWidget> makePrintPreview(Services& services) {
+    static const DisplayList kEmpty;
+    const CurveChoice* curves = services.designHost().curveChoice();
+    auto content = printPageContent(services.design(), shownCurves(services), {});
+    return std::make_unique<PrintPreviewWindow>(curves ? curves->diagram() : kEmpty,
+                                                content ? std::move(*content) : PrintPageContent{});
+}
+
+/// The preview needs a curve to show, as printing does.
+bool somethingToPreview(Services& services, QWidget* parent) {
+    const PrintChoice choice = shownCurves(services);
+    if (choice.current || choice.saved) {
+        return true;
+    }
+    services.messages().warn(parent, qs(kNothingToPrintMessage), programTitle());
+    return false;
+}
+
 }  // namespace
 
 void registerFileWindows(WindowRegistry& registry) {
@@ -88,6 +120,10 @@ void registerFileWindows(WindowRegistry& registry) {
                   showElementOfScreenshot});
     registry.add({WindowId::Print, makeWindow<PrintWindow>, WindowLifetime::PerOpening,
                   QStringLiteral("print")});
+    registry.add({.id = WindowId::PrintPreview,
+                  .create = makePrintPreview,
+                  .lifetime = WindowLifetime::PerOpening,
+                  .beforeOpen = somethingToPreview});
     registry.add({WindowId::SavedCurve, makeWindow<SavedCurveWindow>, WindowLifetime::PerOpening,
                   QStringLiteral("savedcurve")});
 }

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSettings>
 
 #include "core/elementfigures.h"
 #include "core/graph.h"
@@ -30,6 +32,10 @@ namespace {
 
 /// The element data view's title for an element not opened by the picker.
 const QString kElementDataTitle = QStringLiteral("Elementdata");
+
+/// The window's place and the recent boxes in the program's own settings.
+const QString kGeometryKey = QStringLiteral("huvudfonster/geometri");
+const QString kRecentBoxesKey = QStringLiteral("senaste/lador");
 
 QString colourStyle(Rgb c) {
     return QStringLiteral("color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b);
@@ -86,6 +92,19 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         action->setIcon(toolbarIcon(icon));
     }
 
+    // The recent box files, after "Spara låda som...", and the desktop's keys.
+    for (std::size_t k = 0; k < recentBoxActions_.size(); ++k) {
+        QAction* action = new QAction(this);
+        action->setObjectName(QStringLiteral("mnuRecentBox%1").arg(k));
+        action->setVisible(false);
+        ui_->menuArkiv->insertAction(ui_->mnuForhandsgranska, action);
+        connect(action, &QAction::triggered, this,
+                [this, k] { openRecentBox(static_cast<int>(k)); });
+        recentBoxActions_[k] = action;
+    }
+    ui_->menuArkiv->insertSeparator(ui_->mnuForhandsgranska);
+    setStandardShortcuts();
+
     // The recent-element entries, hidden until the first one exists.
     recentSeparator_ = ui_->menuElement->addSeparator();
     recentSeparator_->setVisible(false);
@@ -131,8 +150,14 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
             fields->selectElementCount(1);
         }
     }
-    setFixedSize(sizeHint());
-    setupToolWindow(*this);
+    // The diagram takes the room the window grows by; the side panel and the
+    // summary line keep theirs, and the window's first size is its least.
+    ui_->mainLayout->setColumnStretch(0, 1);
+    ui_->mainLayout->setRowStretch(0, 1);
+    ui_->graph->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(sizeHint());
+    setupToolWindow(*this, WindowSizing::Grows);
+    restoreProgramSettings();
 }
 
 MainWindow::~MainWindow() {
@@ -160,6 +185,9 @@ void MainWindow::connectCommands() {
         {ui_->mnuHamtaLada, WindowId::BoxFileOpen},
         {ui_->mnuSparaLadaSom, WindowId::BoxFileSave},
         {ui_->cmdskrivut, WindowId::Print},
+        {ui_->mnuSkrivUt, WindowId::Print},
+        {ui_->mnuForhandsgranska, WindowId::PrintPreview},
+        {ui_->mnuLadmatt, WindowId::BoxDimensions},
         {ui_->cmdsök, WindowId::ElementEditor},
         {ui_->mnuHamtaElement, WindowId::ElementEditor},
         {ui_->cmdbas, WindowId::ElementData},
@@ -190,6 +218,8 @@ void MainWindow::connectCommands() {
     connect(ui_->cmdsparadevärden, &QPushButton::clicked, this,
             [this] { services_.openWindow(WindowId::SavedCurve, this); });
     on(ui_->cmdkopiera, [this] { copyDiagram(); });
+    on(ui_->mnuKopiera, [this] { copyDiagram(); });
+    on(ui_->mnuAvsluta, [this] { quitProgram(); });
     on(ui_->cmdcalc, [this] { services_.startCalculator(this); });
     on(ui_->mnuMinirakare, [this] { services_.startCalculator(this); });
     on(ui_->mnuHjalp, [this] { services_.showHelp(this, HelpTopic::MainWindow); });
@@ -270,6 +300,7 @@ bool MainWindow::openBoxFile(const QString& path) {
     design_.boxFilePath = file;
     showLoadedDesign(read.value.typeListIndex);
     setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(path).fileName());
+    rememberBox(path);
     return true;
 }
 
@@ -287,6 +318,7 @@ bool MainWindow::saveBoxFile(const QString& path) {
     }
     design_.boxFilePath = file;
     setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(path).fileName());
+    rememberBox(path);
     return true;
 }
 
@@ -446,7 +478,113 @@ void MainWindow::leave() {
         messages_.warn(this, QStringLiteral("Fel vid skrivning till inställningsfilen!\n\n") + why +
                                  QStringLiteral("Felkod: %1").arg(saved.error->number));
     }
+    saveProgramSettings();
     hide();
+}
+
+void MainWindow::quitProgram() {
+    leave();
+    // Every event loop ends, the start menu's among them: the program stops.
+    QCoreApplication::quit();
+}
+
+void MainWindow::setStandardShortcuts() {
+    const std::pair<QAction*, QKeySequence::StandardKey> keys[] = {
+        {ui_->mnuHamtaLada, QKeySequence::Open},      {ui_->mnuSparaLada, QKeySequence::Save},
+        {ui_->mnuSparaLadaSom, QKeySequence::SaveAs}, {ui_->mnuSkrivUt, QKeySequence::Print},
+        {ui_->mnuAvsluta, QKeySequence::Quit},        {ui_->mnuKopiera, QKeySequence::Copy},
+        {ui_->mnuHjalp, QKeySequence::HelpContents},
+    };
+    for (const auto& [action, key] : keys) {
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    // Desktops without a binding of their own for these get the common one.
+    const std::pair<QAction*, QKeySequence> fallbacks[] = {
+        {ui_->mnuSparaLadaSom, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ui_->mnuAvsluta, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [action, fallback] : fallbacks) {
+        if (action->shortcut().isEmpty()) {
+            action->setShortcut(fallback);
+        }
+    }
+    // The tool buttons do what a menu command does: their tooltips name its key.
+    const std::pair<QAction*, QAction*> twins[] = {
+        {ui_->cmdöppna, ui_->mnuHamtaLada},
+        {ui_->cmdspara, ui_->mnuSparaLada},
+        {ui_->cmdskrivut, ui_->mnuSkrivUt},
+        {ui_->cmdkopiera, ui_->mnuKopiera},
+    };
+    for (const auto& [button, command] : twins) {
+        if (!command->shortcut().isEmpty()) {
+            button->setToolTip(button->toolTip() + QStringLiteral(" (") +
+                               command->shortcut().toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
+        }
+    }
+}
+
+void MainWindow::restoreProgramSettings() {
+    const QSettings settings(qs(services_.configFilePath(kProgramSettingsFileName)),
+                             QSettings::IniFormat);
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    std::vector<std::string> stored;
+    for (const QString& path : settings.value(kRecentBoxesKey).toStringList()) {
+        stored.push_back(path.toStdString());
+    }
+    recentBoxes_ = RecentBoxes(stored);
+    showRecentBoxes();
+}
+
+void MainWindow::saveProgramSettings() {
+    QSettings settings(qs(services_.configFilePath(kProgramSettingsFileName)),
+                       QSettings::IniFormat);
+    settings.setValue(kGeometryKey, saveGeometry());
+    QStringList paths;
+    for (const std::string& path : recentBoxes_.entries()) {
+        paths << qs(path);
+    }
+    settings.setValue(kRecentBoxesKey, paths);
+}
+
+void MainWindow::rememberBox(const QString& path) {
+    recentBoxes_.add(QFileInfo(path).absoluteFilePath().toStdString());
+    showRecentBoxes();
+    saveProgramSettings();
+}
+
+void MainWindow::showRecentBoxes() {
+    const auto& entries = recentBoxes_.entries();
+    for (std::size_t k = 0; k < recentBoxActions_.size(); ++k) {
+        const bool used = k < entries.size();
+        QString text;
+        if (used) {
+            // "&1 …/Min låda.box": the number is the access key.
+            text = QStringLiteral("&%1 ").arg(k + 1) +
+                   QDir::toNativeSeparators(qs(entries[k]))
+                       .replace(QLatin1Char('&'), QStringLiteral("&&"));
+        }
+        recentBoxActions_[k]->setText(text);
+        recentBoxActions_[k]->setVisible(used);
+    }
+}
+
+void MainWindow::openRecentBox(int k) {
+    const auto& entries = recentBoxes_.entries();
+    if (k < 0 || static_cast<std::size_t>(k) >= entries.size()) {
+        return;
+    }
+    const std::string path = entries[static_cast<std::size_t>(k)];
+    if (!QFileInfo::exists(qs(path))) {
+        messages_.warn(this, QStringLiteral("Filen finns inte längre och tas bort ur listan:\n") +
+                                 QDir::toNativeSeparators(qs(path)));
+        recentBoxes_.remove(path);
+        showRecentBoxes();
+        saveProgramSettings();
+        return;
+    }
+    openBoxFile(qs(path));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 #include "core/designstate.h"
 #include "core/response.h"
 #include "mainwindow/clicktotune.h"
+#include "mainwindow/recentboxes.h"
 #include "widgets/designhost.h"
 #include "widgets/windowid.h"
 
@@ -77,6 +78,13 @@ public:
     void saveCurrentCurve();
     /// Writes the settings file and hides the window ("Huvudmeny").
     void leave();
+    /// Leaves the window and ends the program ("Avsluta").
+    void quitProgram();
+    /// Opens entry k (0-7) of the recent box files; a file that is gone is
+    /// taken off the list with a message.
+    void openRecentBox(int k);
+    /// The recent box files, newest first.
+    const RecentBoxes& recentBoxes() const { return recentBoxes_; }
 
     /// The drawing the diagram shows.
     const DisplayList& displayList() const { return displayList_; }
@@ -114,6 +122,13 @@ private:
     void clickInDiagram(Qt::MouseButton button);
     void tuningAdvice();
     void copyDiagram();
+    /// The desktop's keys for the menu commands, named in the tool tips.
+    void setStandardShortcuts();
+    /// The window's place and the recent boxes, in the program's own settings (Kavelo.conf).
+    void restoreProgramSettings();
+    void saveProgramSettings();
+    void rememberBox(const QString& path);
+    void showRecentBoxes();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     Services& services_;
@@ -131,6 +146,8 @@ private:
     std::string shownModel_;
     QAction* recentSeparator_ = nullptr;
     std::array<QAction*, RecentElements::kMaxEntries> recentActions_{};
+    RecentBoxes recentBoxes_;
+    std::array<QAction*, RecentBoxes::kMaxEntries> recentBoxActions_{};
 };
 
 }  // namespace kavelo

@@ -24,6 +24,7 @@ enum class WindowId {
     BoxFileOpen,    // the box file window as "Hämta låda"
     BoxFileSave,    // the box file window as "Spara låda"
     Print,          // "Skriv ut"
+    PrintPreview,   // "Förhandsgranska": the page of the curves the main window shows
     SavedCurve,     // the saved curve's parameters
     ToleranceBand,  // "Toleransband"
     // Box dimensions, the octagonal box among its kinds
