@@ -35,6 +35,8 @@ Result<SettingsRecord> parseSettings(std::string_view text, TextEnd end) {
     in.text(s.elemFilePath);
 
     readPortBlock(in, s.boxType, s.ports);
+    // The element's Xmax, Pe and Le follow, when any of them is given.
+    in.trailingNumbers({&s.elemXmax, &s.elemPe, &s.elemLe});
 
     if (in.failed()) {
         return *in.error();
@@ -63,6 +65,9 @@ void applySettingsRecord(Design& d, const SettingsRecord& s) {
     d.seriesRes = s.seriesRes;
     d.useQmsQes = s.useQmsQes;
     d.elemSd = s.elemSd;
+    d.elemXmax = s.elemXmax;
+    d.elemPe = s.elemPe;
+    d.elemLe = s.elemLe;
     d.calcDirect = s.calcDirect;
     d.boxFilePath = s.boxFilePath;
     d.elemFilePath = s.elemFilePath;
@@ -117,6 +122,8 @@ std::vector<std::string> settingsLines(const Design& d) {
     };
     const std::vector<std::string> ports = portBlockLines(d);
     lines.insert(lines.end(), ports.begin(), ports.end());
+    const std::vector<std::string> driver = trailingNumberLines({d.elemXmax, d.elemPe, d.elemLe});
+    lines.insert(lines.end(), driver.begin(), driver.end());
     return lines;
 }
 

@@ -39,6 +39,7 @@ struct SettingsRecord {
     float elemRe = 0, seriesRes = 0;
     Flag useQmsQes = kFalse;
     float elemSd = 0;
+    float elemXmax = 0, elemPe = 0, elemLe = 0;  // mm, W, mH; 0: not given
     Flag calcDirect = kFalse;
     std::string boxFilePath, elemFilePath;
     // The port block, by box type.

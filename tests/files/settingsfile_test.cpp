@@ -58,6 +58,9 @@ TEST(SettingsFileTest, EveryBoxTypeComesBack) {
         d.seriesRes = 0.3f;
         d.useQmsQes = kTrue;
         d.elemSd = 220;
+        d.elemXmax = 6.5f;
+        d.elemPe = 150;
+        d.elemLe = 0.85f;
         d.boxFilePath = "/hem/lådor/a, b.box";
         d.elemFilePath = "C:\\element\\bas.elm";
         d.portCount = 3;
@@ -94,7 +97,11 @@ TEST(SettingsFileTest, EveryBoxTypeComesBack) {
             expected.rearPortDiameter = created.rearPortDiameter;
         }
         const auto lines = settingsLines(d);
-        EXPECT_EQ(lines.size(), (type >= 0 && type <= 3) ? 29u : 25u);
+        // Xmax, Pe and Le follow the port block.
+        EXPECT_EQ(lines.size(), (type >= 0 && type <= 3) ? 32u : 28u);
+        EXPECT_EQ(back.elemXmax, 6.5f);
+        EXPECT_EQ(back.elemPe, 150.0f);
+        EXPECT_EQ(back.elemLe, 0.85f);
         EXPECT_EQ(settingsLines(back), settingsLines(expected));
         EXPECT_EQ(back.elemQtsFile, expected.elemQtsFile);
         EXPECT_EQ(back.portCount, expected.portCount);
