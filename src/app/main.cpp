@@ -35,9 +35,16 @@ int main(int argc, char* argv[]) {
 
     QApplication qt(argc, argv);  // takes Qt's own options off the command line
     std::vector<std::string> arguments;
+#ifdef _WIN32
+    // The system's wide arguments, as UTF-8.
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         arguments.push_back(argument.toStdString());
     }
+#else
+    // A path's bytes as the system names the file, whether UTF-8 or not: a
+    // trip through QString would replace what is not UTF-8.
+    arguments.assign(argv + 1, argv + argc);
+#endif
     const kavelo::StartArguments start = kavelo::parseStartArguments(arguments);
     if (printInstead(start)) {
         return start.exitCode;

@@ -72,7 +72,9 @@ std::string wavelengthText(float metres) {
 }
 
 std::string delayText(double microseconds) {
-    return formatPattern(microseconds, "#");
+    // The pattern writes no digit for 0; no delay is shown as 0.
+    std::string text = formatPattern(microseconds, "#");
+    return text.empty() ? "0" : text;
 }
 
 }  // namespace kavelo

@@ -44,18 +44,20 @@ ElementRecord loadElement(const std::string& path) {
 
 namespace {
 
-/// Throws when the design's current curve was not computed: the engine's
-/// message, the summary's when it failed, or the values the curve needs.
+/// Throws when the design's current curve or its summary was not computed:
+/// the engine's message, the summary's, or the values the curve needs.
 /// `file` names the design's file in front of the message when two designs
 /// are in play.
 void requireCurve(const ResponseResult& r, const std::optional<std::string>& file) {
     std::string message;
     if (r.error) {
         message = r.errorMessage();
+    } else if (r.summary && r.summary->error) {
+        // A summary that could not be computed (a port length beyond what can
+        // be shown) fails the command, whether or not the curve was drawn.
+        message = r.summary->text;
     } else if (!r.currentPoints.empty()) {
         return;
-    } else if (r.summary && r.summary->error) {
-        message = r.summary->text;
     } else {
         message =
             "Frekvensgången kan inte beräknas: lådans volymer och avstämningar, Fs, Qts och Vas "

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/command.h"
+#include "core/textfile.h"
 #include "core/version.h"
 
 namespace kavelo::cli {
@@ -11,6 +12,40 @@ namespace kavelo::cli {
 namespace {
 
 constexpr std::size_t kDescriptionIndent = 12;
+
+/// Text for a terminal: a control character (C0, DEL, C1) or a byte that is
+/// not UTF-8 would act on the terminal (retitle it, clear it) and is shown as
+/// a visible code instead: \x1B for ESC or a stray byte, \u009B for C1. Line
+/// ends and tabs stay when `keepLines` is set (the command's lines), else a
+/// line end is shown as \n too (the one line of a message).
+std::string terminalText(std::string_view text, bool keepLines) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const auto c = nextUtf8Character(text, pos);
+        if (c && keepLines && (*c == '\n' || *c == '\t')) {
+            out += static_cast<char>(*c);
+        } else if (c && *c == '\n') {
+            out += "\\n";
+        } else if (!c || *c < 0x20 || *c == 0x7F) {
+            const auto byte = static_cast<unsigned char>(text[start]);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            pos = start + 1;
+        } else if (*c >= 0x80 && *c <= 0x9F) {
+            out += "\\u00";
+            out += kHex[*c >> 4];
+            out += kHex[*c & 0xF];
+        } else {
+            out.append(text.substr(start, pos - start));
+        }
+    }
+    return out;
+}
 
 /// "kavelo-cli response LÅDA.box [--saved ANNAN.box] [--csv]"
 std::string usageLine(const Command& c) {
@@ -39,8 +74,16 @@ void appendIndented(std::string& out, std::string_view text, std::size_t indent)
 constexpr const char* kCommon =
     R"(Med --json skriver kommandot ett JSON-objekt i stället för text: talen med
 full precision och bredvid varje tal, under namnet + "Text", texten som
-fönstret visar. Tal i flaggor skrivs med punkt eller med språkinställningens
-decimaltecken.
+fönstret visar. En byte i ett filnamn som inte är UTF-8 skrivs som \udcXX
+(U+DC00 + byten, som Pythons "surrogateescape"). Tal i flaggor skrivs med
+punkt eller med språkinställningens decimaltecken.
+
+Text på standard ut och standard fel visar styrtecken och byte som inte
+är UTF-8 som synliga koder (\x1B för ESC, \u009B för CSI); en fil som
+skrivs med -o får texten som den är.
+
+Med -o skrivs aldrig över en fil som kommandot läser, och en lådfil eller
+elementfil skrivs bara över med --force.
 
 Lådfilen läses som programmet läser den när en låda hämtas. Det som lådfilen
 inte lagrar får programmets startvärden: Låd-Q 7, ett rör med diametern 10 cm
@@ -122,12 +165,13 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         Invocation invocation(*command, env);
         invocation.parse(std::vector<std::string>(args.begin() + 1, args.end()));
+        checkOutputFile(invocation);
         Output output(command->name, invocation.flag("--json"));
         command->handler(invocation, output);
-        out << output.finish();
+        out << terminalText(output.finish(), true);
         return kExitOk;
     } catch (const Failure& f) {
-        err << "kavelo-cli: " << f.message << '\n';
+        err << "kavelo-cli: " << terminalText(f.message, false) << '\n';
         return f.code;
     }
 }

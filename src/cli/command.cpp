@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/numbertext.h"
+#include "files/designfilekind.h"
 
 namespace kavelo::cli {
 
@@ -46,6 +48,11 @@ void registerCommand(Command command) {
     if (findCommand(command.name) != nullptr) {
         std::fprintf(stderr, "kavelo-cli: command %s registered twice\n", command.name.c_str());
         std::abort();
+    }
+    // Every command that writes a file may be told to write over a design file.
+    if (findOption(command, kOutputOption) != nullptr &&
+        findOption(command, kForceOption) == nullptr) {
+        command.options.push_back(Option::flag(std::string(kForceOption)));
     }
     table().push_back(std::move(command));
 }
@@ -223,6 +230,38 @@ Output::Output(std::string_view command, bool json) : json_(json) {
 
 std::string Output::finish() const {
     return json_ ? root_.dump() + '\n' : text_;
+}
+
+void checkOutputFile(const Invocation& in) {
+    const auto target = in.text(kOutputOption);
+    if (!target) {
+        return;
+    }
+    // The files the command reads: its operands and the files its options name.
+    std::vector<std::string> inputs;
+    for (std::size_t i = 0; i < in.command().operands.size(); ++i) {
+        inputs.push_back(in.operand(i));
+    }
+    for (const auto& option : in.command().options) {
+        if (option.kind == OptionKind::Text && option.name != kOutputOption) {
+            if (auto value = in.text(option.name)) {
+                inputs.push_back(std::move(*value));
+            }
+        }
+    }
+    for (const auto& input : inputs) {
+        // The same file under another name or through a link too.
+        std::error_code ec;
+        if (std::filesystem::equivalent(std::filesystem::path(*target),
+                                        std::filesystem::path(input), ec) &&
+            !ec) {
+            throw failure(*target + " läses av kommandot och skrivs inte över.");
+        }
+    }
+    if (!in.flag(kForceOption) && readsAsDesignFile(*target)) {
+        throw failure(*target + " är en lådfil eller elementfil och skrivs inte över (" +
+                      std::string(kForceOption) + " skriver över den).");
+    }
 }
 
 }  // namespace kavelo::cli

@@ -109,8 +109,14 @@ struct Command {
     Handler handler;
 };
 
+/// The option that names the file a command writes, and the flag that lets
+/// it write over a box or element file.
+inline constexpr std::string_view kOutputOption = "-o";
+inline constexpr std::string_view kForceOption = "--force";
+
 /// Adds a command to the table; a second command of the same name is a
-/// programming error (it aborts at start).
+/// programming error (it aborts at start). A command with an -o option gets
+/// the flag --force.
 void registerCommand(Command command);
 
 /// Registers a command when the program starts: one static object per
@@ -154,6 +160,12 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, double, std::less<>> numbers_;
 };
+
+/// Refuses, before the command runs, an output file (-o) that is one of the
+/// files the command reads (the same file through a link or another name
+/// too), and, without --force, one that reads as a box or element file.
+/// Throws a Failure (exit 1).
+void checkOutputFile(const Invocation& in);
 
 /// A number as the JSON form holds it: a double as it is, a single by the
 /// shortest decimal text that reads back as it (0.35f gives 0.35, not

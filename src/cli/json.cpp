@@ -3,39 +3,60 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/textfile.h"
+
 namespace kavelo::cli {
 
 namespace {
 
-void appendString(std::string& out, std::string_view text) {
+void appendEscape(std::string& out, unsigned code) {
     static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        out += kHex[(code >> shift) & 0xF];
+    }
+}
+
+void appendString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char ch = text[pos];
         switch (ch) {
             case '"':
                 out += "\\\"";
-                break;
+                ++pos;
+                continue;
             case '\\':
                 out += "\\\\";
-                break;
+                ++pos;
+                continue;
             case '\n':
                 out += "\\n";
-                break;
+                ++pos;
+                continue;
             case '\r':
                 out += "\\r";
-                break;
+                ++pos;
+                continue;
             case '\t':
                 out += "\\t";
-                break;
+                ++pos;
+                continue;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += ch;  // UTF-8 bytes pass as they are
-                }
+                break;
+        }
+        const std::size_t start = pos;
+        const auto c = nextUtf8Character(text, pos);
+        if (!c) {
+            // A byte that is not UTF-8 (a file name's): U+DC00 + the byte,
+            // as Python's "surrogateescape" reads such bytes.
+            appendEscape(out, 0xDC00u + static_cast<unsigned char>(ch));
+            ++pos;
+        } else if (*c < 0x20 || (*c >= 0x7F && *c <= 0x9F)) {
+            appendEscape(out, static_cast<unsigned>(*c));  // control characters
+        } else {
+            out.append(text.substr(start, pos - start));
         }
     }
     out += '"';

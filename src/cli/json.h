@@ -1,7 +1,11 @@
 #pragma once
 // A small JSON value for kavelo-cli's --json output: objects keep the order
 // in which their members were added, numbers are written in full precision
-// (the shortest text that reads back as the same double).
+// (the shortest text that reads back as the same double). Strings are
+// written as valid UTF-8 always: control characters (C0, DEL and C1) as
+// \u escapes, and a byte that is not UTF-8 (in a file name) as the escape
+// of U+DC00 + the byte, \udcff for 0xFF, as Python's "surrogateescape"
+// reads such bytes.
 
 #include <cstddef>
 #include <optional>

@@ -377,7 +377,14 @@ std::string fileNumber(float value) {
     }
     char buf[128];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, res.ptr);
+    std::string text(buf, res.ptr);
+    if (text.size() > kLongestFixedFileNumber) {
+        // Far from 1 (3e38, 1e-38): the exponent form, as the old files have it.
+        const auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+        text.assign(buf, sci.ptr);
+        std::replace(text.begin(), text.end(), 'e', 'E');
+    }
+    return text;
 }
 
 std::optional<double> parseFileNumber(std::string_view text) {

@@ -13,6 +13,7 @@
 // single 0.35f (really 0.3499999940...) formats as "0,4" with "#.#", the way
 // the user reads the number, not the way the binary value lies.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +63,13 @@ std::string formatPattern(float value, std::string_view pattern);
 double roundToPattern(double value, std::string_view pattern);
 float roundToPattern(float value, std::string_view pattern);
 
+/// The longest file number written without an exponent.
+inline constexpr std::size_t kLongestFixedFileNumber = 17;
+
 /// File form of a number: "." as separator, a zero before it below 1, the
-/// shortest text that reads back as the same single ("28.5", "0.35", "1600").
+/// shortest text that reads back as the same single ("28.5", "0.35", "1600");
+/// one longer than kLongestFixedFileNumber in that form with an exponent
+/// instead ("3E+38", "1E-38").
 std::string fileNumber(float value);
 
 /// Reads a file number ("0.35", ".35", "-1", "1e3"); blanks around it allowed.

@@ -1,6 +1,7 @@
 #include "core/summary.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/numbertext.h"
 #include "core/porttube.h"
@@ -50,7 +51,16 @@ Result<float> portLengthCm(double n, double d, double fb, double v, double k) {
     if (!length) {
         return length.error();
     }
-    return roundToPattern(static_cast<float>(length.value()), "#.#");
+    // The length is shown as a single: one beyond its range cannot be shown
+    // (converting it would give infinity, shown as no text at all).
+    if (!(std::abs(length.value()) <= std::numeric_limits<float>::max())) {
+        return makeError(ErrorCode::Overflow);
+    }
+    const float shown = roundToPattern(static_cast<float>(length.value()), "#.#");
+    if (!std::isfinite(shown)) {
+        return makeError(ErrorCode::Overflow);
+    }
+    return shown;
 }
 
 Result<double> recommendedTuning(const Design& d) {

@@ -16,6 +16,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -239,19 +240,18 @@ std::uint32_t uniqueNumber() {
     return static_cast<std::uint32_t>(x ^ (x >> 31));
 }
 
-/// True for a name of writeFileBytes' temporary files for a target named
-/// `targetName`.
-bool isTemporaryNameFor(std::string_view name, std::string_view targetName) {
-    if (name.size() != kTemporaryNameLength) {
-        return false;
-    }
-    const std::string prefix = temporaryName(targetName, 0).substr(0, kTemporaryPrefix.size() + 9);
-    if (name.substr(0, prefix.size()) != prefix ||
+/// True for a name of writeFileBytes' temporary files, of any target.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryNameLength ||
+        name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix ||
         name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix) {
         return false;
     }
-    const std::string_view unique = name.substr(prefix.size(), 8);
-    return unique.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    const std::string_view hash = name.substr(kTemporaryPrefix.size(), 8);
+    const std::string_view unique = name.substr(kTemporaryPrefix.size() + 9, 8);
+    return name[kTemporaryPrefix.size() + 8] == '-' &&
+           hash.find_first_not_of("0123456789abcdef") == std::string_view::npos &&
+           unique.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 /// What stands at the place a save writes to, links followed.
@@ -297,20 +297,69 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-/// Removes the temporary files an interrupted save of the same target left in
-/// its folder. Failures are ignored: they cost a stray file, not the save.
-void removeStaleTemporaries(const std::filesystem::path& target) {
-    const std::string name = utf8Name(target);
+/// Why the user may not write to the existing file, or nothing when a plain
+/// write would be allowed (its permissions, access lists and a read-only
+/// file system, checked for the effective user as opening it would be).
+std::optional<Error> writeDenied(const std::filesystem::path& file) {
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        return makeError(ErrorCode::PermissionDenied);
+    }
+#else
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        return errorFromErrno(errno);
+    }
+#endif
+    return std::nullopt;
+}
+
+#ifdef _WIN32
+
+/// Removes the temporary files that interrupted saves left in the folder. A
+/// live save's file is open without delete sharing and so stays. Failures are
+/// ignored: they cost a stray file, not the save.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
     std::error_code ec;
-    std::filesystem::directory_iterator it(folderOf(target), ec);
+    std::filesystem::directory_iterator it(folder, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        if (isTemporaryNameFor(utf8Name(it->path()), name) && it->is_regular_file(ec) &&
+        if (isTemporaryName(utf8Name(it->path())) && it->is_regular_file(ec) &&
             !it->is_symlink(ec)) {
             std::filesystem::remove(it->path(), ec);
         }
         ec.clear();
     }
 }
+
+#else
+
+/// Removes the temporary files that interrupted saves left in the folder, of
+/// any target. A save holds a lock on its temporary file from its creation to
+/// its rename, so a file that can be locked belongs to no live save; it is
+/// removed while locked, and a save that finds its file gone starts anew.
+/// Failures are ignored: they cost a stray file, not the save.
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (!isTemporaryName(utf8Name(it->path()))) {
+            continue;
+        }
+        const std::string name = it->path().string();
+        const int fd =
+            ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(name.c_str());
+        }
+        ::close(fd);
+    }
+}
+
+#endif
 
 #ifdef _WIN32
 
@@ -377,6 +426,16 @@ SaveResult replaceFile(const SaveTarget& target, std::string_view bytes) {
             return SaveResult::failed(errno == ENOENT ? makeError(ErrorCode::PathNotFound)
                                                       : errorFromErrno(errno));
         }
+        // Held until the rename: another save's cleaning leaves a locked
+        // file alone. One that took the file before the lock did removes it,
+        // so a file that is gone (no links) or locked is given up for a new
+        // one. A file system without locks keeps the file unlocked.
+        struct stat own {};
+        if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+            (::fstat(fd, &own) == 0 && own.st_nlink == 0)) {
+            ::close(fd);
+            continue;
+        }
         auto fail = [&](int err) {
             ::close(fd);
             ::unlink(temp.c_str());
@@ -402,15 +461,28 @@ SaveResult replaceFile(const SaveTarget& target, std::string_view bytes) {
         if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
             return fail(errno);
         }
+        // The lock belongs to the open file, so a second descriptor keeps it
+        // while the first is closed (where a network file system reports its
+        // late write errors) and the file is renamed.
+        const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (::close(fd) != 0) {
             const int err = errno;
             ::unlink(temp.c_str());
+            if (lock >= 0) {
+                ::close(lock);
+            }
             return SaveResult::failed(errorFromErrno(err));
         }
-        if (::rename(temp.c_str(), target.path.c_str()) != 0) {
-            const int err = errno;
+        const bool renamed = ::rename(temp.c_str(), target.path.c_str()) == 0;
+        const int renameError = errno;
+        if (!renamed) {
             ::unlink(temp.c_str());
-            return SaveResult::failed(errorFromErrno(err));
+        }
+        if (lock >= 0) {
+            ::close(lock);
+        }
+        if (!renamed) {
+            return SaveResult::failed(errorFromErrno(renameError));
         }
         syncFolder(folder);
         return {};
@@ -434,6 +506,10 @@ std::string cp1252ToUtf8(std::string_view bytes) {
         }
     }
     return out;
+}
+
+std::optional<char32_t> nextUtf8Character(std::string_view text, std::size_t& pos) {
+    return decodeUtf8(text, pos);
 }
 
 std::optional<std::string> utf8ToCp1252(std::string_view text) {
@@ -588,6 +664,11 @@ Result<std::string> readFileBytes(const std::string& path, std::size_t maxBytes)
 
 #endif
 
+bool pathExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(nativePath(path), ec);
+}
+
 Result<FileText> readTextFile(const std::string& path) {
     // One byte beyond the limit tells whether the file goes on.
     auto bytes = readFileBytes(path, kMaxTextFileBytes + 1);
@@ -618,7 +699,15 @@ SaveResult writeFileBytes(const std::string& path, std::string_view bytes) {
         return SaveResult::refused(path + " är ingen vanlig fil och skrivs inte över.",
                                    makeError(ErrorCode::PathFileAccessError));
     }
-    removeStaleTemporaries(target.value().path);
+    if (target.value().kind == SaveTarget::Kind::Regular) {
+        // The rename would replace the file without asking for its own
+        // permission: a file the user may not write to is refused as a plain
+        // write would refuse it, and stays as it is.
+        if (const auto denied = writeDenied(target.value().path)) {
+            return SaveResult::failed(*denied);
+        }
+    }
+    removeStaleTemporaries(folderOf(target.value().path));
     return replaceFile(target.value(), bytes);
 }
 

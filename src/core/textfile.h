@@ -29,6 +29,11 @@ namespace kavelo {
 /// back unchanged.
 std::string cp1252ToUtf8(std::string_view bytes);
 
+/// The character of the UTF-8 text at `pos`, advancing `pos` past it; nothing
+/// for a byte that does not start a valid sequence (overlong forms and
+/// surrogates included), and `pos` is then left where it was.
+std::optional<char32_t> nextUtf8Character(std::string_view text, std::size_t& pos);
+
 /// UTF-8 to Windows-1252; nothing when the text is not valid UTF-8 or holds a
 /// character the code page lacks.
 std::optional<std::string> utf8ToCp1252(std::string_view text);
@@ -53,6 +58,9 @@ inline constexpr std::size_t kMaxTextFileBytes = 1 << 20;
 /// A failure carries the catalogue entry of the system's error.
 Result<std::string> readFileBytes(const std::string& path,
                                   std::size_t maxBytes = kMaxTextFileBytes);
+
+/// True when something (a file, a folder) exists at the path, links followed.
+bool pathExists(const std::string& path);
 
 /// How a text read from a file ends.
 enum class TextEnd {
@@ -121,10 +129,12 @@ std::string joinCrLf(const std::vector<std::string>& lines);
 /// folder flushed so that the new name survives a power loss. A symbolic link
 /// is followed to the file it finally names, which is replaced; a target that
 /// exists and is not a regular file (a folder, a FIFO, a device) is refused
-/// and left as it is. The temporary file has a short name of fixed length
-/// (kTemporaryNameLength), so any name the file system takes can be saved;
-/// temporary files that an interrupted save of the same target left behind
-/// are removed. On any failure the target is left as it was.
+/// and left as it is, and so is a file the user may not write to (error 70,
+/// as a plain write would be refused). The temporary file has a short name of
+/// fixed length (kTemporaryNameLength), so any name the file system takes can
+/// be saved; it is locked until it is renamed, and the temporary files in the
+/// folder that no live save holds (left by interrupted saves of any file) are
+/// removed. On any failure the target is left as it was.
 SaveResult writeFileBytes(const std::string& path, std::string_view bytes);
 
 /// The length in bytes of the temporary file names of writeFileBytes:

@@ -14,6 +14,7 @@
 #include "core/graph.h"
 #include "core/numbertext.h"
 #include "core/summary.h"
+#include "core/textfile.h"
 #include "files/boxfile.h"
 #include "files/elementfile.h"
 #include "files/settingsfile.h"
@@ -280,12 +281,15 @@ void MainWindow::showLoadedDesign(int typeListIndex) {
 }
 
 bool MainWindow::openBoxFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+    return openBoxFile(QDir::toNativeSeparators(path).toStdString());
+}
+
+bool MainWindow::openBoxFile(const std::string& file) {
+    if (!pathExists(file)) {
         messages_.warn(this, QStringLiteral("Filen finns inte!"));
         return false;
     }
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const std::string file = QDir::toNativeSeparators(path).toStdString();
     const auto read = readBoxFile(file, design_);
     QGuiApplication::restoreOverrideCursor();
     if (read.status == ReadStatus::WrongMarker) {
@@ -299,8 +303,8 @@ bool MainWindow::openBoxFile(const QString& path) {
     }
     design_.boxFilePath = file;
     showLoadedDesign(read.value.typeListIndex);
-    setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(path).fileName());
-    rememberBox(path);
+    setWindowTitle(QStringLiteral("Kavelo - ") + QFileInfo(qs(file)).fileName());
+    rememberBox(qs(file));
     return true;
 }
 
@@ -395,7 +399,11 @@ void MainWindow::setTitle() {
 }
 
 void MainWindow::addRecentElement(const QString& path) {
-    recent_.add(path.toStdString());
+    addRecentElement(path.toStdString());
+}
+
+void MainWindow::addRecentElement(const std::string& file) {
+    recent_.add(file);
     recentSeparator_->setVisible(true);
     const auto& entries = recent_.entries();
     for (std::size_t k = 0; k < recentActions_.size(); ++k) {
@@ -410,11 +418,14 @@ void MainWindow::openRecentElement(int k) {
     if (k < 0 || static_cast<std::size_t>(k) >= entries.size()) {
         return;
     }
-    openElementFile(qs(entries[static_cast<std::size_t>(k)]));
+    openElementFile(std::string(entries[static_cast<std::size_t>(k)]));
 }
 
 bool MainWindow::openElementFile(const QString& path) {
-    const std::string file = QDir::toNativeSeparators(path).toStdString();
+    return openElementFile(QDir::toNativeSeparators(path).toStdString());
+}
+
+bool MainWindow::openElementFile(const std::string& file) {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     const auto read = readElementFile(file);
     QGuiApplication::restoreOverrideCursor();
@@ -471,8 +482,20 @@ void MainWindow::showCurves(bool current, bool saved) {
 }
 
 void MainWindow::leave() {
-    const SaveResult saved = writeSettings(services_.configFilePath(kSettingsFileName), design_);
-    if (!saved.ok()) {
+    const std::string settingsPath = services_.configFilePath(kSettingsFileName);
+    const SaveResult saved = writeSettings(settingsPath, design_);
+    if (!saved.ok() && !saved.refusal &&
+        saved.error->number == static_cast<int>(ErrorCode::PermissionDenied)) {
+        // A settings file the user may not write to is kept as it is: said
+        // once, and the program goes on.
+        if (!settingsKeptSaid_) {
+            settingsKeptSaid_ = true;
+            messages_.warn(this,
+                           QStringLiteral("Inställningsfilen %1 får inte skrivas (skrivskyddad). "
+                                          "Inställningarna sparas inte i den.")
+                               .arg(qs(settingsPath)));
+        }
+    } else if (!saved.ok()) {
         // A refusal (a settings file that is a folder or a device) says why.
         const QString why = saved.refusal ? qs(*saved.refusal) + QStringLiteral("\n\n") : QString();
         messages_.warn(this, QStringLiteral("Fel vid skrivning till inställningsfilen!\n\n") + why +

@@ -50,6 +50,9 @@ public:
 
     /// Puts an element file first in the recent-element list.
     void addRecentElement(const QString& path) override;
+    /// The same for a path as the system names the file (its bytes, which
+    /// need not be UTF-8).
+    void addRecentElement(const std::string& file);
     /// The title: "Kavelo - " + the box file's path, or "Kavelo - Namnlös..".
     void setTitle();
     /// Opens entry k (0-3) of the recent-element list.
@@ -57,11 +60,15 @@ public:
     /// Opens an element file as a recent-element entry does: a file of
     /// another kind or a failed read shows its message and changes nothing.
     bool openElementFile(const QString& path);
+    bool openElementFile(const std::string& file);
     /// Opens a box file ("Hämta låda..."): a missing file, a file of another
     /// kind or a failed read shows its message and leaves the design, its
     /// file and the title as they were. Otherwise the design, the box window
     /// and the diagram show the file, and the title names it.
     bool openBoxFile(const QString& path) override;
+    /// The same for a path as the system names the file (a command-line
+    /// argument, whose bytes need not be UTF-8).
+    bool openBoxFile(const std::string& file);
     /// Writes the design to a box file ("Spara låda"): on success the design
     /// keeps the path and the title names the file; a file that cannot be
     /// written shows its message and leaves the design, its path and the
@@ -136,6 +143,8 @@ private:
     Messages& messages_;
     DesignHost& host_;
     bool portCommandAvailable_ = true;
+    /// The settings file may not be written, and the user was told so.
+    bool settingsKeptSaid_ = false;
     std::vector<std::pair<QAction*, WindowId>> windowCommands_;
     DisplayList displayList_;
     ResponseResult lastResult_;

@@ -3,18 +3,39 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <filesystem>
+
 #include "mainwindow/mainwindow.h"
 #include "shell/application.h"
 
 namespace kavelo {
 
+namespace {
+
+/// The file's whole path, cleaned ("." and ".." taken out), with the
+/// system's separators.
+std::string absoluteFilePath(const std::string& file) {
+#ifdef _WIN32
+    // Arguments arrive as UTF-8 here (see the program's main).
+    return QDir::toNativeSeparators(
+               QDir::cleanPath(QFileInfo(QString::fromStdString(file)).absoluteFilePath()))
+        .toStdString();
+#else
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(file, ec);
+    return (ec ? std::filesystem::path(file) : whole).lexically_normal().string();
+#endif
+}
+
+}  // namespace
+
 void openAtStart(Application& app, const StartArguments& arguments) {
     if (arguments.kind == StartFileKind::None) {
         return;
     }
-    // The design keeps the whole path, whatever folder the program runs in.
-    const QString path =
-        QDir::cleanPath(QFileInfo(QString::fromStdString(arguments.file)).absoluteFilePath());
+    // The design keeps the whole path, whatever folder the program runs in,
+    // as the system names the file: its bytes, which need not be UTF-8.
+    const std::string path = absoluteFilePath(arguments.file);
     const StartFileKind kind = arguments.kind;
     QObject::connect(
         &app, &Application::started, &app,
@@ -27,7 +48,7 @@ void openAtStart(Application& app, const StartArguments& arguments) {
             if (kind == StartFileKind::Box) {
                 main->openBoxFile(path);
             } else if (main->openElementFile(path)) {
-                main->addRecentElement(QDir::toNativeSeparators(path));
+                main->addRecentElement(path);
                 app.setActiveElement(QString::fromStdString(app.design().elemModel));
             }
         },

@@ -41,6 +41,8 @@ private slots:
             << u"calc wavelength --frequency 50"_s << u"Våglängd i meter: 6,88\n"_s;
         QTest::newRow("delay in microseconds")
             << u"calc delay --distance 8"_s << u"Fördröjning: 232 µs\n"_s;
+        QTest::newRow("no distance, no delay")
+            << u"calc delay --distance 0"_s << u"Fördröjning: 0 µs\n"_s;
         QTest::newRow("cubic feet") << u"convert --volume 10 --unit kubikfot"_s
                                     << u"Liter: 283,1685 Liter\nGallons: 74,8052 Gal\n"
                                        u"Kubiktum: 17280 Cu.in\nKubikfot: 10 Cu.ft\n"_s;

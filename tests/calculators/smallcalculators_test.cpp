@@ -117,7 +117,7 @@ TEST_F(SmallCalculatorsTest, DelayInMicroseconds) {
     for (const auto& c : cases) {
         const auto us = soundDelay(c.cm);
         ASSERT_TRUE(us.ok()) << c.cm;
-        EXPECT_EQ(formatPattern(us.value(), "#"), c.text) << c.cm;
+        EXPECT_EQ(delayText(us.value()), c.text) << c.cm;
     }
     EXPECT_NEAR(soundDelay(8).value(), 8 / 2.54 / 13560 * 1e6, 1e-9);
     EXPECT_FALSE(soundDelay(std::numeric_limits<float>::infinity()).ok());

@@ -1019,7 +1019,7 @@ private slots:
         QVERIFY(contains(all.out,
                          "  kavelo-cli plot LÅDA.box [--saved ANNAN.box] [--tolerance "
                          "fs=10,vas=15,qts=10,volume=0,tuning=0] -o UT.png|UT.svg "
-                         "[--size 1600x1200]\n"));
+                         "[--size 1600x1200] [--force]\n"));
         QVERIFY(contains(all.out, "  kavelo-cli testeko NAMN --length CM [--width CM] [--wide]\n"));
         QVERIFY(contains(all.out, "  testeko   Skriver det som lästes.\n"));
         QVERIFY(contains(all.out, "  element   Elementets värden"));

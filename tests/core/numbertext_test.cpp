@@ -133,9 +133,21 @@ TEST(FileNumberTest, WritesShortestTextWithPoint) {
         float value;
         const char* text;
     } cases[] = {
-        {28.5f, "28.5"}, {1600.0f, "1600"},         {0.0f, "0"},   {0.35f, "0.35"},
-        {-1.0f, "-1"},   {0.732f, "0.732"},         {62.0f, "62"}, {1e-6f, "0.000001"},
-        {-0.0f, "0"},    {16777216.0f, "16777216"},
+        {28.5f, "28.5"},
+        {1600.0f, "1600"},
+        {0.0f, "0"},
+        {0.35f, "0.35"},
+        {-1.0f, "-1"},
+        {0.732f, "0.732"},
+        {62.0f, "62"},
+        {1e-6f, "0.000001"},
+        {-0.0f, "0"},
+        {16777216.0f, "16777216"},
+        // Far from 1: the exponent form, not 39 digits.
+        {3e38f, "3E+38"},
+        {-3.4028235e38f, "-3.4028235E+38"},
+        {1e-38f, "1E-38"},
+        {1e20f, "1E+20"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fileNumber(c.value), c.text) << c.value;

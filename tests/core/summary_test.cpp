@@ -71,6 +71,11 @@ TEST_F(SummaryTest, PortLength) {
                     portLengthCm(1, 10 * std::sqrt(2.0), 40, 50, 0.732).value());
     EXPECT_LT(portLengthCm(1, 5, 120, 100, 0.732).value(), 0);  // shown as computed
     EXPECT_EQ(portLengthCm(1, 10, 0, 50, 0.732).error().number, 11);
+    // A length a single cannot hold fails like any other computation.
+    const auto huge = portLengthCm(3e38, 3e38, 3e38, 3e38, 0.732);
+    ASSERT_FALSE(huge.ok());
+    EXPECT_EQ(huge.error().number, 6);
+    EXPECT_EQ(portLengthCm(1, 10, 1e-38, 1e-38, 0.732).error().number, 6);
 }
 
 TEST_F(SummaryTest, BassReflexLineAndColours) {

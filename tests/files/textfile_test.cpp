@@ -1,20 +1,26 @@
 #include "core/textfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "core/valuereader.h"
 #include "support/tempdir.h"
+#include "support/unprivileged.h"
 
 namespace kavelo {
 namespace {
 
 using testing::readBytes;
 using testing::TempDir;
+using testing::Unprivileged;
 using testing::writeBytes;
 
 TEST(Cp1252Test, EveryByteConvertsAndComesBackUnchanged) {
@@ -231,28 +237,87 @@ TEST(TextFileTest, TheLongestNamesCanBeSaved) {
     }
 }
 
-TEST(TextFileTest, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeft) {
+TEST(TextFileTest, ASaveRemovesWhatInterruptedSavesLeftAndNoLiveSavesFile) {
     TempDir dir;
     const std::string path = dir.file("låda.box");
-    // What a save killed between writing and renaming leaves: complete
-    // temporary files of the target; and files that are not ours to remove.
+    // What saves killed between writing and renaming leave: complete
+    // temporary files, of this target and of another file in the folder; a
+    // live save's file, which it holds locked; and files not ours to remove.
     const std::string stale1 = dir.file(temporaryName("låda.box", 0x1234));
     const std::string stale2 = dir.file(temporaryName("låda.box", 0xABCDEF01));
     const std::string otherTarget = dir.file(temporaryName("annan.box", 0x1234));
+    const std::string live = dir.file(temporaryName("låda.box", 0x5678));
     const std::string usersOwn = dir.file(".kavelo-anteckningar.tmp");
-    for (const auto& f : {stale1, stale2, otherTarget, usersOwn}) {
+    for (const auto& f : {stale1, stale2, otherTarget, live, usersOwn}) {
         writeBytes(f, "\"Kavelo 2.0 box\"\r\n");
     }
+    const int liveSave = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(liveSave, 0);
+    ASSERT_EQ(::flock(liveSave, LOCK_EX | LOCK_NB), 0);
     std::filesystem::create_directory(dir.file(temporaryName("låda.box", 0x77)));
 
     ASSERT_TRUE(writeTextFile(path, {"ny"}).ok());
+    ::close(liveSave);
     EXPECT_FALSE(std::filesystem::exists(stale1));
     EXPECT_FALSE(std::filesystem::exists(stale2));
-    EXPECT_TRUE(std::filesystem::exists(otherTarget)) << "another file's are left to its save";
+    EXPECT_FALSE(std::filesystem::exists(otherTarget)) << "another file's killed save";
+    EXPECT_TRUE(std::filesystem::exists(live)) << "a live save's file stays";
     EXPECT_TRUE(std::filesystem::exists(usersOwn));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file(temporaryName("låda.box", 0x77))))
         << "only files are removed";
     EXPECT_EQ(dir.entryCount(), 4u);
+}
+
+TEST(TextFileTest, SavesOfOneFileAtOnceAllSucceed) {
+    // Each save cleans the folder of stale temporary files; the other
+    // saves' live ones must survive it.
+    TempDir dir;
+    const std::string path = dir.file("rapport.txt");
+    constexpr int kSaves = 300;
+    std::atomic<int> failed{0};
+    auto saver = [&](const char* text) {
+        for (int i = 0; i < kSaves; ++i) {
+            if (!writeTextFile(path, {text}).ok()) {
+                ++failed;
+            }
+        }
+    };
+    std::thread a(saver, "a");
+    std::thread b(saver, "b");
+    a.join();
+    b.join();
+    EXPECT_EQ(failed.load(), 0);
+    const std::string last = readBytes(path);
+    EXPECT_TRUE(last == "a\r\n" || last == "b\r\n") << last;
+    EXPECT_EQ(dir.entryCount(), 1u) << "no temporary file is left behind";
+}
+
+TEST(TextFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    TempDir dir;
+    Unprivileged::openToAll(dir.path());
+    const std::string readOnly = dir.file("keep.pdf");
+    const std::string link = dir.file("länk.pdf");
+    const std::string writable = dir.file("öppen.txt");
+    writeBytes(readOnly, "keep");
+    ::chmod(readOnly.c_str(), 0444);
+    std::filesystem::create_symlink("keep.pdf", link);
+    writeBytes(writable, "old");
+    ::chmod(writable.c_str(), 0666);
+
+    Unprivileged user;
+    if (!user.ok()) {
+        GTEST_SKIP() << user.why();
+    }
+    for (const auto& target : {readOnly, link}) {
+        const SaveResult saved = writeTextFile(target, {"new"});
+        ASSERT_TRUE(saved.error.has_value()) << target;
+        EXPECT_EQ(saved.error->bracketed(), "[70] Åtkomst nekad") << target;
+    }
+    EXPECT_TRUE(writeTextFile(writable, {"new"}).ok()) << "a file open to all is replaced";
+    EXPECT_TRUE(writeTextFile(dir.file("ny.txt"), {"new"}).ok()) << "a new file is created";
+    EXPECT_EQ(readBytes(readOnly), "keep");
+    EXPECT_EQ(readBytes(writable), "new\r\n");
+    EXPECT_EQ(dir.entryCount(), 4u) << "no temporary file is left behind";
 }
 
 // ---- The value reader ------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "mainwindow/registration.h"
 #include "support/sampledesigns.h"
 #include "support/testhost.h"
+#include "support/unprivileged.h"
 #include "support/userinput.h"
 #include "widgets/designhost.h"
 #include "widgets/diagramview.h"
@@ -70,6 +71,11 @@ struct Session : Controls<MainWindow> {
         QTest::mouseRelease(graph(), button, Qt::NoModifier, pos);
     }
 };
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -137,6 +143,38 @@ private slots:
         QCOMPARE(next.design.boxVolume, 77.0f);
         QCOMPARE(next.design.boxTuning, 33.0f);
         QCOMPARE(next.main.windowTitle(), QStringLiteral("Kavelo - /lådor/min.box"));
+    }
+
+    void aReadOnlySettingsFileIsKeptAndSaidOnce() {
+        const QString ini = dir_->path() + QStringLiteral("/kavelo.ini");
+        {
+            Session s(dir_->path());
+            s.design.boxVolume = 77;
+            s.main.leave();
+        }
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        testing::Unprivileged::openToAll(dir_->path().toStdString());
+        const QByteArray kept = readAll(ini);
+
+        Session s(dir_->path());
+        s.design.boxVolume = 55;
+        s.main.show();
+        {
+            testing::Unprivileged user;
+            if (!user.ok()) {
+                QSKIP(user.why().c_str());
+            }
+            s.main.leave();
+            s.main.show();
+            s.main.leave();
+        }
+        QCOMPARE(s.messages.count(), 1);
+        QCOMPARE(s.messages.last().text,
+                 QStringLiteral("Inställningsfilen %1 får inte skrivas (skrivskyddad). "
+                                "Inställningarna sparas inte i den.")
+                     .arg(ini));
+        QCOMPARE(readAll(ini), kept);
+        QVERIFY(!s.main.isVisible());
     }
 
     // Centred on the screen when created; where the user moved it, it stays

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
 
 #include "core/numbertext.h"
@@ -71,6 +72,30 @@ private slots:
         QCOMPARE(main()->findChild<QAction*>(QStringLiteral("mnuRecent0"))->text(),
                  QDir::toNativeSeparators(path));
         QCOMPARE(labelText(&app_->startMenu(), "lblaktivbas"), QStringLiteral("Bas 200"));
+    }
+
+    // A name that is not UTF-8 opens as the system names it.
+    void filesWhoseNamesAreNotUtf8() {
+        const std::string folder = folder_->path().toStdString();
+        const std::string box = folder + "/\xff\xfe.box";
+        const std::string element = folder + "/\xe5\xe4.elm";
+        QVERIFY(std::filesystem::copy_file(data("box-bassreflex.box").toStdString(), box));
+        QVERIFY(std::filesystem::copy_file(data("element-bas200.elm").toStdString(), element));
+        start({box});
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(app_->design().boxFilePath, box);
+        QCOMPARE(app_->design().boxVolume, 50.0f);
+        cleanup();
+
+        start({element});
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(app_->design().elemFilePath, element);
+        QCOMPARE(app_->design().elemModel, std::string("Bas 200"));
+        // The recent entry opens it again.
+        app_->design().elemModel.clear();
+        main()->findChild<QAction*>(QStringLiteral("mnuRecent0"))->trigger();
+        QCOMPARE(messages_.texts(), QStringList());
+        QCOMPARE(app_->design().elemModel, std::string("Bas 200"));
     }
 
     void unreadableFileLeavesTheLastDesign() {
