@@ -107,7 +107,7 @@ void measure(const Invocation& in, Output& out) {
         return;
     }
     out.line(m.fitted ? "Anpassad modell (klassisk metod inom parentes):" : "Klassisk metod:");
-    for (const ParameterRow& row : parameterRows(m, nullptr)) {
+    for (const MeasuredParameterRow& row : parameterRows(m, nullptr)) {
         const std::string unit = row.unit.empty() ? "" : " " + row.unit;
         const std::string& shown = m.fitted ? row.fitted : row.classic;
         std::string line = row.name + ": " + (shown.empty() ? "ej beräknat" : shown + unit);

@@ -518,7 +518,8 @@ Measured<DriverMeasurement> measureDriver(const ImpedanceCurve& freeAir, const F
     return {r, {}};
 }
 
-std::vector<ParameterRow> parameterRows(const DriverMeasurement& m, const Design* datasheet) {
+std::vector<MeasuredParameterRow> parameterRows(const DriverMeasurement& m,
+                                                const Design* datasheet) {
     struct Spec {
         const char* name;
         const char* unit;
@@ -543,9 +544,9 @@ std::vector<ParameterRow> parameterRows(const DriverMeasurement& m, const Design
         {"RMS-avvikelse", "Ω", "0.000",
          [](const DriverParameters& p) { return std::optional(p.rmsErrorOhm); }, nullptr},
     };
-    std::vector<ParameterRow> rows;
+    std::vector<MeasuredParameterRow> rows;
     for (const Spec& s : specs) {
-        ParameterRow row{s.name, s.unit, {}, {}, {}, {}};
+        MeasuredParameterRow row{s.name, s.unit, {}, {}, {}, {}};
         const auto text = [&](std::optional<double> v) {
             return v ? formatPattern(*v, s.pattern) : std::string();
         };

@@ -83,7 +83,7 @@ inline constexpr ValueLimits kTestBoxLimitsLitres{0.1, 2000};
 /// One parameter as the window and kavelo-cli show it: the figures as text
 /// (empty where not computed), the element's datasheet value and the
 /// difference of the best figure from it in per cent ("+4,2 %").
-struct ParameterRow {
+struct MeasuredParameterRow {
     std::string name;  // "Fs"
     std::string unit;  // "Hz", "liter"; empty for the Q values
     std::string classic;
@@ -93,7 +93,8 @@ struct ParameterRow {
 };
 /// Fs, Qms, Qes, Qts, Re, Le and Vas, and the RMS difference (no datasheet
 /// value); `datasheet` may be null.
-std::vector<ParameterRow> parameterRows(const DriverMeasurement& m, const Design* datasheet);
+std::vector<MeasuredParameterRow> parameterRows(const DriverMeasurement& m,
+                                                const Design* datasheet);
 
 /// The free-air design of the model for the parameters: the element in a
 /// closed box a million times its Vas (whose air stiffness is then below

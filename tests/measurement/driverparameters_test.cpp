@@ -172,7 +172,7 @@ TEST(DriverParameters, RowsShowTheBestBesideTheDatasheet) {
             }
         }
         ADD_FAILURE() << name;
-        return ParameterRow{};
+        return MeasuredParameterRow{};
     };
     EXPECT_EQ(row("Fs").classic, "32,0");
     EXPECT_EQ(row("Fs").fitted, "31,5");
